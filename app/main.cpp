@@ -1,0 +1,25 @@
+// Starts the program on the real screen: opens the SDL display, then hands the
+// command line to the start-up code.
+#include <cstdio>
+#include <string>
+
+#include "platform/backend/sdl/sdl_backend.h"
+#include "resources/resources.h"
+#include "shell/startup.h"
+
+int main(int argc, char** argv)
+{
+    auto display = platform::backend::make_sdl_backend();
+    if (!display) {
+        std::fprintf(stderr, "zarkane: no display to show the program on (is DISPLAY set?)\n");
+        return 2;
+    }
+    platform::backend::install_backend(std::move(display));
+
+    std::string commandLine;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) commandLine += ' ';
+        commandLine += argv[i];
+    }
+    return WinMain(platform::make_instance(zarkane_resources()), nullptr, commandLine.c_str(), 1);
+}

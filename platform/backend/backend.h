@@ -1,0 +1,54 @@
+// What the window manager needs from a display: showing the composed screen,
+// waiting for input, pointers, icon, title and sound. One backend is installed
+// per process: SDL in the program, headless in tests.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/gdi/surface.h"
+
+namespace platform::backend {
+
+// A 32 x 32 two-colour pointer. Pixel values: 0 transparent, 1 black,
+// 2 white, 3 inverted.
+struct CursorImage {
+    int hotX = 0;
+    int hotY = 0;
+    std::array<std::uint8_t, 32 * 32> pixels{};
+};
+
+// A colour picture with transparency (0xAARRGGBB, rows top first).
+struct IconImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> argb;
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Screen size in pixels at start-up.
+    virtual int screen_width() const = 0;
+    virtual int screen_height() const = 0;
+    // Shows the composed screen.
+    virtual void present(const gdi::Surface& screen) = 0;
+    // Feeds OS input into the layer (platform/backend/input.h) without waiting.
+    virtual void poll_events() = 0;
+    // Waits until input has been fed or timeoutMs has passed on the layer's
+    // clock (-1: no timeout). Never spins.
+    virtual void wait_events(int timeoutMs) = 0;
+    virtual void set_title(const std::string& title) = 0;
+    virtual void set_cursor(const CursorImage* cursor) = 0;  // null: the arrow
+    virtual void set_icon(const IconImage* icon) = 0;
+    // Plays a WAV file without waiting; an empty path stops. Silent on any failure.
+    virtual void play_sound(const std::string& path) = 0;
+};
+
+void install_backend(std::unique_ptr<Backend> backend);
+Backend& current_backend();  // the headless backend when none was installed
+
+}  // namespace platform::backend

@@ -1,0 +1,36 @@
+// How a backend feeds user input into the layer's queue. Coordinates are
+// screen pixels; the layer addresses mouse input to the window under the
+// pointer (or the capture) and keys to the focus window.
+#pragma once
+
+#include "platform/types.h"
+
+namespace platform::input {
+
+void mouse_move(int x, int y);
+enum class MouseButton { Left, Right };
+void mouse_button(int x, int y, MouseButton button, bool down);
+void mouse_wheel(int x, int y, int delta);
+
+// A key going down or up. keypad: the key lies on the numeric keypad; for the
+// keypad digits and '.', vk is the VK_NUMPADn / VK_DECIMAL code and the layer
+// turns it into the cursor-key code while its Num Lock toggle is off.
+// Held keys arrive again with down = true (repeat).
+struct KeyEvent {
+    int vk = 0;
+    bool keypad = false;
+    bool down = true;
+};
+void key(const KeyEvent& event);
+// Characters typed (UTF-8); each becomes WM_CHAR in the 8-bit code page
+// (Latin-1), posted to the focus window. Control keys (Backspace, Tab, Enter,
+// Esc) are not sent as text: TranslateMessage makes their WM_CHAR.
+void text(const char* utf8);
+
+void resize_screen(int width, int height);
+// The OS window's close button or SIGTERM: WM_CLOSE to the active top-level window.
+void close_request();
+// The desktop's Num Lock state at start.
+void set_num_lock(bool on);
+
+}  // namespace platform::input
