@@ -38,8 +38,9 @@ int file_make_writable(const char* path);  // 0, also for a missing file; -1 on 
 int file_delete(const char* path);         // 0 or -1
 bool file_exists(const char* path);
 
-// Regular files of the working folder whose names match the pattern ('*' and
-// '?', without regard to case), sorted by upper-cased name.
+// Regular files of the working folder (or of the folder that the pattern
+// names) whose names match the pattern ('*' and '?', without regard to case),
+// sorted by upper-cased name.
 struct FindData {
     char name[260] = {};
     std::int64_t size = 0;

@@ -1,0 +1,253 @@
+// The low-level file calls: a table of small-integer handles over host files,
+// each remembering whether it translates line ends (text mode).
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/crt.h"
+#include "platform/crt/host_path.h"
+
+namespace platform {
+namespace {
+
+struct OpenFile {
+    int fd = -1;
+    bool text = false;
+};
+
+// Handles index this table; a closed slot is reused by the next open, as the
+// C runtime's handles are.
+class FileTable {
+public:
+    ~FileTable()
+    {
+        for (const auto& slot : m_slots)
+            if (slot) ::close(slot->fd);
+    }
+    int add(OpenFile file)
+    {
+        for (std::size_t i = 0; i < m_slots.size(); ++i) {
+            if (!m_slots[i]) {
+                m_slots[i] = file;
+                return static_cast<int>(i);
+            }
+        }
+        m_slots.push_back(file);
+        return static_cast<int>(m_slots.size() - 1);
+    }
+    OpenFile* find(int handle)
+    {
+        if (handle < 0 || static_cast<std::size_t>(handle) >= m_slots.size() || !m_slots[handle]) return nullptr;
+        return &*m_slots[handle];
+    }
+    void remove(int handle) { m_slots[handle].reset(); }
+
+private:
+    std::vector<std::optional<OpenFile>> m_slots;
+};
+
+FileTable& files()
+{
+    static FileTable table;
+    return table;
+}
+
+bool write_all(int fd, const char* data, std::size_t count)
+{
+    while (count > 0) {
+        const ssize_t written = ::write(fd, data, count);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        data += written;
+        count -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+ssize_t read_some(int fd, char* data, std::size_t count)
+{
+    ssize_t got;
+    do {
+        got = ::read(fd, data, count);
+    } while (got < 0 && errno == EINTR);
+    return got;
+}
+
+// Created files are always readable and writable by their owner, whatever the
+// umask says, so the program can rewrite what it wrote.
+void make_owner_read_write(int fd)
+{
+    struct stat info {};
+    if (::fstat(fd, &info) == 0) ::fchmod(fd, (info.st_mode & 07777) | S_IRUSR | S_IWUSR);
+}
+
+}  // namespace
+
+int file_open(const char* path, int flags)
+{
+    if (!path) return -1;
+    int hostFlags = O_CLOEXEC;
+    if (flags & OPEN_READWRITE) hostFlags |= O_RDWR;
+    else if (flags & OPEN_WRITE) hostFlags |= O_WRONLY;
+    else hostFlags |= O_RDONLY;
+    if (flags & OPEN_CREATE) hostFlags |= O_CREAT;
+    if (flags & OPEN_TRUNCATE) hostFlags |= O_TRUNC;
+    if ((flags & OPEN_CREATE) && (flags & OPEN_EXCLUSIVE)) hostFlags |= O_EXCL;
+
+    const std::string host = crt::host_path(path);
+    struct stat before {};
+    const bool existed = ::stat(host.c_str(), &before) == 0;
+    if (existed && S_ISDIR(before.st_mode)) return -1;
+    int fd;
+    do {
+        fd = ::open(host.c_str(), hostFlags, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return -1;
+    if (!existed) make_owner_read_write(fd);
+    return files().add({fd, (flags & OPEN_TEXT) != 0 && (flags & OPEN_BINARY) == 0});
+}
+
+int file_create(const char* path)
+{
+    return file_open(path, OPEN_READWRITE | OPEN_CREATE | OPEN_TRUNCATE);
+}
+
+int file_write(int handle, const void* data, unsigned count)
+{
+    OpenFile* file = files().find(handle);
+    if (!file || (!data && count > 0)) return -1;
+    const char* bytes = static_cast<const char*>(data);
+    if (!file->text) return write_all(file->fd, bytes, count) ? static_cast<int>(count) : -1;
+
+    std::string stored;
+    stored.reserve(count + count / 8);
+    for (unsigned i = 0; i < count; ++i) {
+        if (bytes[i] == '\n') stored += '\r';
+        stored += bytes[i];
+    }
+    return write_all(file->fd, stored.data(), stored.size()) ? static_cast<int>(count) : -1;
+}
+
+int file_read(int handle, void* data, unsigned count)
+{
+    OpenFile* file = files().find(handle);
+    if (!file || (!data && count > 0)) return -1;
+    char* out = static_cast<char*>(data);
+    if (!file->text) {
+        const ssize_t got = read_some(file->fd, out, count);
+        return got < 0 ? -1 : static_cast<int>(got);
+    }
+    // Keep reading until the buffer holds count bytes or the file ends, so a
+    // run of CR bytes never looks like the end of the file.
+    unsigned stored = 0;
+    while (stored < count) {
+        const ssize_t got = read_some(file->fd, out + stored, count - stored);
+        if (got < 0) return stored > 0 ? static_cast<int>(stored) : -1;
+        if (got == 0) break;
+        const unsigned end = stored + static_cast<unsigned>(got);
+        unsigned kept = stored;
+        for (unsigned i = stored; i < end; ++i)
+            if (out[i] != '\r') out[kept++] = out[i];
+        // Leave no stale raw bytes behind the text: callers that read into a
+        // zero-filled buffer rely on the text being terminated.
+        std::fill(out + kept, out + end, '\0');
+        stored = kept;
+    }
+    return static_cast<int>(stored);
+}
+
+long file_seek(int handle, long offset, int origin)
+{
+    OpenFile* file = files().find(handle);
+    if (!file) return -1;
+    int whence;
+    switch (origin) {
+    case SEEK_FROM_START: whence = SEEK_SET; break;
+    case SEEK_FROM_CURRENT: whence = SEEK_CUR; break;
+    case SEEK_FROM_END: whence = SEEK_END; break;
+    default: return -1;
+    }
+    const off_t position = ::lseek(file->fd, offset, whence);
+    return position < 0 ? -1 : static_cast<long>(position);
+}
+
+long file_tell(int handle)
+{
+    return file_seek(handle, 0, SEEK_FROM_CURRENT);
+}
+
+int file_eof(int handle)
+{
+    OpenFile* file = files().find(handle);
+    if (!file) return -1;
+    const off_t position = ::lseek(file->fd, 0, SEEK_CUR);
+    struct stat info {};
+    if (position < 0 || ::fstat(file->fd, &info) != 0) return -1;
+    if (position >= info.st_size) return 1;
+    if (!file->text) return 0;
+    // In text mode only CR bytes left means the next read finds nothing.
+    char buffer[256];
+    for (off_t at = position; at < info.st_size;) {
+        const ssize_t got = ::pread(file->fd, buffer, sizeof buffer, at);
+        if (got <= 0) return 1;
+        for (ssize_t i = 0; i < got; ++i)
+            if (buffer[i] != '\r') return 0;
+        at += got;
+    }
+    return 1;
+}
+
+long file_length(int handle)
+{
+    OpenFile* file = files().find(handle);
+    struct stat info {};
+    if (!file || ::fstat(file->fd, &info) != 0) return -1;
+    return static_cast<long>(info.st_size);
+}
+
+int file_resize(int handle, long size)
+{
+    OpenFile* file = files().find(handle);
+    if (!file || size < 0) return -1;
+    return ::ftruncate(file->fd, size) == 0 ? 0 : -1;
+}
+
+int file_close(int handle)
+{
+    OpenFile* file = files().find(handle);
+    if (!file) return -1;
+    const int result = ::close(file->fd);
+    files().remove(handle);
+    return result == 0 ? 0 : -1;
+}
+
+int file_make_writable(const char* path)
+{
+    if (!path) return -1;
+    const std::string host = crt::host_path(path);
+    struct stat info {};
+    if (::stat(host.c_str(), &info) != 0) return errno == ENOENT || errno == ENOTDIR ? 0 : -1;
+    if (info.st_mode & S_IWUSR) return 0;
+    return ::chmod(host.c_str(), (info.st_mode & 07777) | S_IWUSR) == 0 ? 0 : -1;
+}
+
+int file_delete(const char* path)
+{
+    if (!path) return -1;
+    return ::unlink(crt::host_path(path).c_str()) == 0 ? 0 : -1;
+}
+
+bool file_exists(const char* path)
+{
+    if (!path || !*path) return false;
+    struct stat info {};
+    return ::stat(crt::host_path(path).c_str(), &info) == 0;
+}
+
+}  // namespace platform

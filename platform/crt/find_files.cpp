@@ -1,0 +1,141 @@
+// The directory search: regular files of a folder (the working folder unless
+// the pattern names one) whose names match a '*' / '?' pattern without regard
+// to case, listed in the order of their upper-cased names.
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/crt.h"
+#include "platform/crt/host_path.h"
+
+namespace platform {
+namespace {
+
+char upper(char c)
+{
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
+
+std::string upper_cased(std::string text)
+{
+    for (char& c : text) c = upper(c);
+    return text;
+}
+
+// '*' matches any run of characters, '?' exactly one; a pattern that ends in
+// ".*" also matches a name without any dot ("*.*" lists every file).
+bool matches(const char* pattern, const char* name)
+{
+    if (*pattern == '\0') return *name == '\0';
+    if (*pattern == '*') {
+        for (const char* rest = name;; ++rest) {
+            if (matches(pattern + 1, rest)) return true;
+            if (*rest == '\0') return false;
+        }
+    }
+    if (std::strcmp(pattern, ".*") == 0 && *name == '\0') return true;
+    if (*name == '\0') return false;
+    if (*pattern != '?' && upper(*pattern) != upper(*name)) return false;
+    return matches(pattern + 1, name + 1);
+}
+
+struct Search {
+    std::vector<FindData> found;
+    std::size_t next = 0;
+};
+
+class SearchTable {
+public:
+    long add(Search search)
+    {
+        const long id = m_next++;
+        m_searches.emplace(id, std::move(search));
+        return id;
+    }
+    Search* find(long id)
+    {
+        const auto it = m_searches.find(id);
+        return it == m_searches.end() ? nullptr : &it->second;
+    }
+    bool remove(long id) { return m_searches.erase(id) > 0; }
+
+private:
+    std::map<long, Search> m_searches;
+    long m_next = 0;
+};
+
+SearchTable& searches()
+{
+    static SearchTable table;
+    return table;
+}
+
+std::vector<FindData> list_matches(const std::string& pattern)
+{
+    const std::size_t slash = pattern.find_last_of("/\\");
+    const std::string folderPart = slash == std::string::npos ? "" : pattern.substr(0, slash + 1);
+    const std::string namePattern = slash == std::string::npos ? pattern : pattern.substr(slash + 1);
+    std::string folder = folderPart.empty() ? "." : crt::host_path(folderPart.c_str());
+    if (folder.empty()) folder = "/";
+
+    std::vector<FindData> found;
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
+    if (!dir) return found;
+    while (const dirent* entry = ::readdir(dir.get())) {
+        if (!matches(namePattern.c_str(), entry->d_name)) continue;
+        const std::size_t length = std::strlen(entry->d_name);
+        if (length >= sizeof(FindData::name)) continue;
+        struct stat info {};
+        if (::stat((folder + '/' + entry->d_name).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+        FindData data;
+        std::memcpy(data.name, entry->d_name, length + 1);
+        data.size = info.st_size;
+        found.push_back(data);
+    }
+    std::sort(found.begin(), found.end(), [](const FindData& a, const FindData& b) {
+        const std::string ua = upper_cased(a.name);
+        const std::string ub = upper_cased(b.name);
+        return ua != ub ? ua < ub : std::strcmp(a.name, b.name) < 0;
+    });
+    return found;
+}
+
+}  // namespace
+
+long find_first(const char* pattern, FindData* data)
+{
+    if (!pattern || !data) return -1;
+    std::vector<FindData> found = list_matches(pattern);
+    if (found.empty()) return -1;
+    *data = found.front();
+    return searches().add({std::move(found), 1});
+}
+
+int find_next(long search, FindData* data)
+{
+    Search* s = searches().find(search);
+    if (!s || !data || s->next >= s->found.size()) return -1;
+    *data = s->found[s->next++];
+    return 0;
+}
+
+int find_close(long search)
+{
+    return searches().remove(search) ? 0 : -1;
+}
+
+bool get_working_folder(char* buffer, unsigned size)
+{
+    if (!buffer || size == 0) return false;
+    return ::getcwd(buffer, size) != nullptr;
+}
+
+}  // namespace platform

@@ -1,0 +1,81 @@
+// Path translation: folder separators and letter case as the program expects.
+#include "platform/crt/host_path.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <vector>
+
+namespace platform::crt {
+namespace {
+
+bool exists(const std::string& path)
+{
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+// The entry of folder whose name equals name without regard to case; the
+// smallest such name in byte order, so the choice is the same on every run.
+std::string case_variant(const std::string& folder, const std::string& name)
+{
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.empty() ? "." : folder.c_str()), ::closedir);
+    if (!dir) return {};
+    std::string best;
+    while (const dirent* entry = ::readdir(dir.get())) {
+        const std::string candidate = entry->d_name;
+        if (same_name_ignoring_case(candidate, name) && (best.empty() || candidate < best)) best = candidate;
+    }
+    return best;
+}
+
+std::vector<std::string> split_components(const std::string& path)
+{
+    std::vector<std::string> parts;
+    std::string current;
+    for (char c : path) {
+        if (c == '/' || c == '\\') {
+            if (!current.empty()) parts.push_back(current);
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    if (!current.empty()) parts.push_back(current);
+    return parts;
+}
+
+}  // namespace
+
+bool same_name_ignoring_case(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+           });
+}
+
+std::string host_path(const char* path)
+{
+    if (!path) return {};
+    const std::string written = path;
+    const bool absolute = !written.empty() && (written[0] == '/' || written[0] == '\\');
+    std::string result = absolute ? "/" : "";
+    bool folderExists = true;  // once a component is missing, nothing below it can be found
+    for (const std::string& part : split_components(written)) {
+        std::string name = part;
+        const std::string prefix = result.empty() || result.back() == '/' ? result : result + '/';
+        if (folderExists && part != "." && part != ".." && !exists(prefix + part)) {
+            const std::string variant = case_variant(result, part);
+            if (!variant.empty()) name = variant;
+            else folderExists = false;
+        }
+        result = prefix + name;
+    }
+    if (result.empty() && !written.empty()) result = absolute ? "/" : ".";
+    return result;
+}
+
+}  // namespace platform::crt
