@@ -1,0 +1,5 @@
+// Spread > Run: choosing a spread, shuffling and laying out the reading.
+#pragma once
+
+// Runs the whole sequence for the main window's Run command.
+void LoadSpread();
