@@ -1,7 +1,29 @@
+// Registers the standard control classes with the window manager.
 #include "platform/controls/standard_classes.h"
+
+#include "platform/controls/control_procs.h"
+#include "platform/window.h"
 
 namespace platform {
 
-void register_standard_classes() {}
+void register_standard_classes()
+{
+    struct Entry {
+        const char* name;
+        WNDPROC proc;
+        int cursor;
+    };
+    static constexpr Entry entries[] = {
+        {"button", controls::button_proc, IDC_ARROW},
+        {"static", controls::static_proc, IDC_ARROW},
+    };
+    for (const Entry& entry : entries) {
+        WNDCLASSA window_class;
+        window_class.lpszClassName = entry.name;
+        window_class.lpfnWndProc = entry.proc;
+        window_class.hCursor = LoadCursorA(nullptr, entry.cursor);
+        RegisterClassA(&window_class);
+    }
+}
 
 }  // namespace platform
