@@ -46,6 +46,9 @@ public:
     virtual void set_icon(const IconImage* icon) = 0;
     // Plays a WAV file without waiting; an empty path stops. Silent on any failure.
     virtual void play_sound(const std::string& path) = 0;
+    // True when the layer's clock should be the virtual one that jumps to the
+    // next due time instead of waiting (the headless backend in tests).
+    virtual bool uses_virtual_clock() const { return false; }
 };
 
 void install_backend(std::unique_ptr<Backend> backend);
