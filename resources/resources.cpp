@@ -1,7 +1,11 @@
+// The program's resource bundle, built once from its dialog, menu, pointer
+// and icon tables.
 #include "resources/resources.h"
+
+#include "resources/resource_tables.h"
 
 const platform::ResourceBundle& zarkane_resources()
 {
-    static const platform::ResourceBundle bundle;
+    static const platform::ResourceBundle bundle{zarkane_dialogs(), zarkane_menus(), {}, {}};
     return bundle;
 }
