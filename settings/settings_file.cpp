@@ -1,0 +1,172 @@
+// The settings file: created with its defaults when missing or of another
+// version, read once at start-up, updated in place by the setup dialog.
+#include "settings/settings_file.h"
+
+#include <cstring>
+
+#include "platform/crt.h"
+#include "settings/label_value_store.h"
+#include "shell/text_helpers.h"
+#include "shell/version.h"
+
+using namespace platform;
+
+COLORREF ColourRefRGB = 0;
+char CardDir[255] = "images/";
+char DefaultStartUpSpread[255] = "";
+int ShowEditHelp = 0;
+int ShowStartBanner = 1;
+int ShowStarButtonCursor = 1;
+int ShowZKCursor = 1;
+int ShowShootingStarCursor = 1;
+int ShowNumberCursor = 1;
+int PlaySounds = 1;
+
+int IniFileHandle = -1;
+
+namespace {
+const char INI_FILE_NAME[] = "qvzark.ini";
+constexpr int DEFAULT_TEXT_COUNT = 14;
+
+// A flag is on only when its value converts to exactly 1.
+int flag_of(const char* label)
+{
+    return char_to_int(GetFromIniFile(label, nullptr, 0)) == 1 ? 1 : 0;
+}
+
+// The values of a new file, for a run where no file can be kept.
+void use_new_file_defaults()
+{
+    ColourRefRGB = 50249;
+    std::strcpy(CardDir, "images\\");
+    DefaultStartUpSpread[0] = '\0';
+    ShowEditHelp = 1;
+    ShowStarButtonCursor = 1;
+    ShowZKCursor = 1;
+    ShowShootingStarCursor = 1;
+    ShowNumberCursor = 1;
+    PlaySounds = 1;
+    ShowStartBanner = 1;
+}
+}  // namespace
+
+int InitiateIniFile(const char* path, int count, const char* const* texts)
+{
+    IniFileHandle = -1;
+    // 1. A read-only file is made writable; a missing one is no error here.
+    file_make_writable(path);
+
+    // 2. An existing file is used as it stands.
+    IniFileHandle = file_open(path, OPEN_READWRITE);
+    if (IniFileHandle == -1) {
+        // 3. Otherwise it is created, in text mode so that each LF reaches the disk as CR LF.
+        const int created = file_open(path, OPEN_READWRITE | OPEN_CREATE | OPEN_TEXT);
+        if (created == -1)
+            return 0;
+        // 4. Nothing to write: the empty file is not kept open.
+        if (count == 0) {
+            file_close(created);
+            return 0;
+        }
+        // 5. LF LF, then each text followed by LF.
+        swrite(created, "\n\n");
+        for (int i = 0; i < count; i++) {
+            swrite(created, texts[i]);
+            swrite(created, "\n");
+        }
+        file_close(created);
+        // The store counts every byte, CR included, so the file stays open untranslated.
+        IniFileHandle = file_open(path, OPEN_READWRITE);
+        if (IniFileHandle == -1)
+            return 0;
+    }
+
+    // 6. A created file never ends up read-only.
+    file_make_writable(path);
+    return 1;
+}
+
+const char* GetFromIniFile(const char* label, char* destination, int capacity)
+{
+    const char* value = get_variable_of_label(IniFileHandle, label);
+    if (destination == nullptr)
+        return value;
+    MakeString(destination, capacity, 1, value);
+    return destination;
+}
+
+int SendToIniFile(const char* label, const char* value)
+{
+    if (IniFileHandle != -1)
+        set_variable_of_label(IniFileHandle, label, value);
+    return 1;
+}
+
+int TerminateIniFile()
+{
+    const int closed = file_close(IniFileHandle);
+    IniFileHandle = -1;
+    return closed == 0 ? 1 : 0;
+}
+
+void GetIniData()
+{
+    char version_line[20];
+    MakeString(version_line, sizeof version_line, 2, "Version=", int_to_char(ZARKANE_VERSION_NUMBER));
+    const char* const defaults[DEFAULT_TEXT_COUNT] = {
+        MakeString(nullptr, 0, 3, "[Ini file for QV Zarkane V", ZARKANE_VERSION, "]\n\n"),
+        version_line,
+        "ColourRefRGB=50249",
+        "ImageDir=images\\",
+        "DefaultStartUpSpread=",
+        "\n[1==TRUE, 0==FALSE]",
+        "\n[Pop-up Window Options]",
+        "ShowEditHelp=1",
+        "\n[Cursor Options]",
+        "ShowStarButtonCursor=1",
+        "ShowZKCursor=1",
+        "ShowShootingStarCursor=1",
+        "ShowNumberCursor=1",
+        "PlaySounds=1",
+    };
+
+    // A file of another version is deleted and created anew, once. When even
+    // the new file is not of this version (it cannot be created or deleted),
+    // the run goes on with the defaults in memory and no file.
+    for (int attempt = 1;; attempt++) {
+        // 1. Open or create the file.
+        InitiateIniFile(INI_FILE_NAME, DEFAULT_TEXT_COUNT, defaults);
+
+        // 2. The background colour.
+        ColourRefRGB = static_cast<COLORREF>(char_to_int(GetFromIniFile("ColourRefRGB=", nullptr, 0)));
+
+        // 3. The version decides whether the file is kept.
+        char version_text[12];
+        GetFromIniFile("Version=", version_text, sizeof version_text);
+        if (char_to_int(version_text) == ZARKANE_VERSION_NUMBER)
+            break;
+        TerminateIniFile();
+        if (attempt == 2) {
+            use_new_file_defaults();
+            return;
+        }
+        file_delete(INI_FILE_NAME);
+    }
+
+    // 4. The image directory.
+    GetFromIniFile("ImageDir=", CardDir, sizeof CardDir);
+
+    // 5. The flags, in this order.
+    ShowEditHelp = flag_of("ShowEditHelp=");
+    ShowStarButtonCursor = flag_of("ShowStarButtonCursor=");
+    ShowZKCursor = flag_of("ShowZKCursor=");
+    ShowShootingStarCursor = flag_of("ShowShootingStarCursor=");
+    ShowNumberCursor = flag_of("ShowNumberCursor=");
+    PlaySounds = flag_of("PlaySounds=");
+
+    // 6. The start banner is always on.
+    ShowStartBanner = 1;
+
+    // 7. The start-up spread.
+    GetFromIniFile("DefaultStartUpSpread=", DefaultStartUpSpread, sizeof DefaultStartUpSpread);
+}

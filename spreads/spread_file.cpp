@@ -1,0 +1,218 @@
+// Spread files: the exact text the writer composes and the readers look up
+// label by label. Files written here are run by other installations.
+#include "spreads/spread_file.h"
+
+#include <cstring>
+#include <vector>
+
+#include "platform/crt.h"
+#include "platform/dialog.h"
+#include "platform/messages.h"
+#include "settings/label_value_store.h"
+#include "shell/dialog_runner.h"
+#include "shell/text_helpers.h"
+#include "shell/version.h"
+
+using namespace platform;
+
+#define QUORVALE_HOMEPAGE "http://www.quorvale.example/zarkane/"
+
+const char later_version_warning_text[] =
+    "This spread was made with a later version of QV Zarkane, it may not be compatible with this version!  "
+    "Please download the latest version of QV Zarkane from the Quorvale Software Homepage,"
+    "\n\n " QUORVALE_HOMEPAGE ".\n\n Thankyou.";
+const char later_version_warning_caption[] = "Posible problem...";
+
+namespace {
+constexpr int COMPOSE_SIZE = 20000;
+constexpr int MEANING_LENGTH = 499;
+constexpr int COPY_BLOCK = 4096;
+const char ERROR_OPENING_FILE[] = "Error opening file";
+char meaning[MEANING_LENGTH + 1];
+
+// Appends at most limit characters of text; the buffer keeps its terminator.
+void add(char* buffer, int& length, const char* text, int limit = COMPOSE_SIZE)
+{
+    for (int i = 0; text[i] != '\0' && i < limit && length < COMPOSE_SIZE - 1; i++) {
+        buffer[length] = text[i];
+        length++;
+    }
+    buffer[length] = '\0';
+}
+
+// The whole spread text, lines ended by LF.
+void compose_spread_text(char* buffer)
+{
+    int length = 0;
+    add(buffer, length, "\nSpread Data File Created By Quorvale Zarkane V");
+    add(buffer, length, ZARKANE_VERSION);
+    add(buffer, length, "\n");
+    add(buffer, length, "\nversion=");
+    add(buffer, length, int_to_char(ZARKANE_VERSION_NUMBER));
+    add(buffer, length, "\ntitle=");
+    add(buffer, length, title, static_cast<int>(sizeof title) - 1);
+    for (int i = 0; i < MAX_POSITIONS; i++) {
+        add(buffer, length, "\ncardmeaning");
+        add(buffer, length, int_to_char(i));
+        add(buffer, length, "=");
+        add(buffer, length, pm[i], MEANING_LENGTH);
+        add(buffer, length, "*");
+    }
+    for (int i = 0; i < MAX_POSITIONS; i++) {
+        add(buffer, length, "\ncard");
+        add(buffer, length, int_to_char(i));
+        add(buffer, length, "x=");
+        add(buffer, length, int_to_char(CardRect[i].left));
+        add(buffer, length, "\ncard");
+        add(buffer, length, int_to_char(i));
+        add(buffer, length, "y=");
+        add(buffer, length, int_to_char(CardRect[i].top));
+        add(buffer, length, "\nhorizontal");
+        add(buffer, length, int_to_char(i));
+        add(buffer, length, "=");
+        add(buffer, length, int_to_char(horizontal[i]));
+    }
+    add(buffer, length, "\nNumCards=");
+    add(buffer, length, int_to_char(NumCards));
+    add(buffer, length, "\n\n");
+}
+
+// Writes text to a new file at path in text mode; false, with nothing left
+// behind, when any step fails.
+bool write_text_file(const char* path, const char* text)
+{
+    file_make_writable(path);
+    const int handle = file_open(path, OPEN_WRITE | OPEN_CREATE | OPEN_TRUNCATE | OPEN_TEXT);
+    if (handle == -1)
+        return false;
+    const bool written = swrite(handle, text) == static_cast<int>(std::strlen(text));
+    const bool closed = file_close(handle) == 0;
+    if (written && closed)
+        return true;
+    file_delete(path);
+    return false;
+}
+
+// Puts the bytes of the file at from in place of the file at to, then
+// deletes from. The old file is opened without truncation, so a file that
+// cannot be opened stays as it was; when the copy fails, from is kept.
+bool replace_file(const char* from, const char* to)
+{
+    file_make_writable(to);
+    const int source = file_open(from, OPEN_READ);
+    if (source == -1)
+        return false;
+    const int target = file_open(to, OPEN_WRITE | OPEN_CREATE);
+    if (target == -1) {
+        file_close(source);
+        return false;
+    }
+    const long length = file_length(source);
+    bool copied = length >= 0;
+    long done = 0;
+    char block[COPY_BLOCK];
+    while (copied && done < length) {
+        const int got = file_read(source, block, sizeof block);
+        copied = got > 0 && file_write(target, block, static_cast<unsigned>(got)) == got;
+        done += got;
+    }
+    copied = copied && file_resize(target, length) == 0;
+    file_close(source);
+    copied = file_close(target) == 0 && copied;
+    if (copied)
+        file_delete(from);
+    return copied;
+}
+
+// The whole file at path, terminated, with its CR bytes dropped; false when
+// it cannot be opened.
+bool read_spread_text(const char* path, std::vector<char>& text)
+{
+    const int handle = file_open(path, OPEN_READ | OPEN_TEXT);
+    if (handle == -1)
+        return false;
+    const long length = file_length(handle);
+    text.assign(static_cast<std::size_t>(length > 0 ? length : 0) + 10, '\0');
+    if (length > 0)
+        file_read(handle, text.data(), static_cast<unsigned>(length));
+    file_close(handle);
+    return true;
+}
+
+// The label "first", i, "second" in buffer.
+const char* position_label(char* buffer, int size, const char* first, int i, const char* second)
+{
+    return MakeString(buffer, size, 3, first, int_to_char(i), second);
+}
+}  // namespace
+
+bool write_data_to_file()
+{
+    // Compose the text, write it to a file of its own beside the spread file,
+    // and only then put it in the spread file's place.
+    char text[COMPOSE_SIZE] = {};
+    compose_spread_text(text);
+
+    char temporary[sizeof SpreadFilename + 8];
+    MakeString(temporary, sizeof temporary, 2, SpreadFilename, ".tmp");
+    const bool written = write_text_file(temporary, text) && replace_file(temporary, SpreadFilename);
+
+    // A replaced or created file never ends up read-only.
+    file_make_writable(SpreadFilename);
+
+    if (!written) {
+        MessageBoxA(hWnd_sim_dialog, ERROR_OPENING_FILE, SpreadFilename, MB_OK);
+        return false;
+    }
+    MessageBoxA(hWnd_sim_dialog, "Data writen to file.", "Done...", MB_OK);
+    return true;
+}
+
+bool get_spread_data(const char* path)
+{
+    // 1. and 2. The whole file, CR bytes dropped.
+    std::vector<char> file_text;
+    if (!read_spread_text(path, file_text)) {
+        MessageBoxA(nullptr, ERROR_OPENING_FILE, path, MB_OK);
+        return false;
+    }
+    const char* text = file_text.data();
+
+    // 3. Each field by its label; a missing one reads as 0 or empty.
+    version = char_to_int(get_variable_of_label_of_string(text, "version="));
+    MakeString(title, sizeof title, 1, get_variable_of_label_of_string(text, "title="));
+    char label[40];
+    for (int i = 0; i < MAX_POSITIONS; i++) {
+        CardRect[i].left = char_to_int(get_variable_of_label_of_string(text, position_label(label, sizeof label, "card", i, "x=")));
+        CardRect[i].top = char_to_int(get_variable_of_label_of_string(text, position_label(label, sizeof label, "card", i, "y=")));
+        horizontal[i] = char_to_int(get_variable_of_label_of_string(text, position_label(label, sizeof label, "horizontal", i, "=")));
+    }
+    NumCards = char_to_int(get_variable_of_label_of_string(text, "NumCards="));
+    return true;
+}
+
+const char* get_card_pm(int i)
+{
+    meaning[0] = '\0';
+    std::vector<char> file_text;
+    if (!read_spread_text(SpreadFilename, file_text)) {
+        MessageBoxA(nullptr, ERROR_OPENING_FILE, SpreadFilename, MB_OK);
+        return meaning;
+    }
+    // Everything after the label up to the first "*", line breaks included.
+    char label[40];
+    position_label(label, sizeof label, "cardmeaning", i, "=");
+    MakeString(meaning, sizeof meaning, 1, get_variable_of_label_with_end_char_of_string(file_text.data(), label, "*"));
+    return meaning;
+}
+
+const char* get_spread_name(const char* path)
+{
+    get_spread_data(path);
+    return title;
+}
+
+void show_later_version_warning(HWND owner)
+{
+    MessageBoxA(owner, later_version_warning_text, later_version_warning_caption, MB_OK | MB_ICONWARNING);
+}
