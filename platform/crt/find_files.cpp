@@ -83,8 +83,7 @@ std::vector<FindData> list_matches(const std::string& pattern)
     const std::size_t slash = pattern.find_last_of("/\\");
     const std::string folderPart = slash == std::string::npos ? "" : pattern.substr(0, slash + 1);
     const std::string namePattern = slash == std::string::npos ? pattern : pattern.substr(slash + 1);
-    std::string folder = folderPart.empty() ? "." : crt::host_path(folderPart.c_str());
-    if (folder.empty()) folder = "/";
+    const std::string folder = folderPart.empty() ? "." : crt::host_path(folderPart.c_str());
 
     std::vector<FindData> found;
     std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
@@ -93,8 +92,11 @@ std::vector<FindData> list_matches(const std::string& pattern)
         if (!matches(namePattern.c_str(), entry->d_name)) continue;
         const std::size_t length = std::strlen(entry->d_name);
         if (length >= sizeof(FindData::name)) continue;
+        std::string path = folder;
+        path += '/';
+        path += entry->d_name;
         struct stat info {};
-        if (::stat((folder + '/' + entry->d_name).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+        if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
         FindData data;
         std::memcpy(data.name, entry->d_name, length + 1);
         data.size = info.st_size;

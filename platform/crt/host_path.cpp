@@ -65,14 +65,15 @@ std::string host_path(const char* path)
     std::string result = absolute ? "/" : "";
     bool folderExists = true;  // once a component is missing, nothing below it can be found
     for (const std::string& part : split_components(written)) {
-        std::string name = part;
-        const std::string prefix = result.empty() || result.back() == '/' ? result : result + '/';
-        if (folderExists && part != "." && part != ".." && !exists(prefix + part)) {
-            const std::string variant = case_variant(result, part);
-            if (!variant.empty()) name = variant;
+        const std::string folder = result;
+        if (!result.empty() && result.back() != '/') result += '/';
+        const std::size_t nameStart = result.size();
+        result += part;
+        if (folderExists && part != "." && part != ".." && !exists(result)) {
+            const std::string variant = case_variant(folder, part);
+            if (!variant.empty()) result.replace(nameStart, std::string::npos, variant);
             else folderExists = false;
         }
-        result = prefix + name;
     }
     if (result.empty() && !written.empty()) result = absolute ? "/" : ".";
     return result;

@@ -269,6 +269,11 @@ TEST_F(CrtFiles, PatternSearchIgnoresCaseAndSortsByUpperCasedName)
     EXPECT_EQ(search("readme"), (Names{"README"}));
     EXPECT_TRUE(search("*.bmp").empty());
 
+    fs::create_directory("Deck");
+    write_bytes("Deck/2.bmp", "");
+    write_bytes("Deck/10.BMP", "");
+    EXPECT_EQ(search("deck\\*.bmp"), (Names{"10.BMP", "2.bmp"}));
+
     FindData data;
     EXPECT_GE(find_first("CELTIC.*", &data), 0);
     EXPECT_STREQ(data.name, "celtic.zks");
