@@ -1,0 +1,179 @@
+// Finds faces by family name through fontconfig, checking the family it
+// returns (it silently substitutes), and opens them with FreeType.
+
+#include "platform/gdi/font_catalog.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "platform/gdi/font_face.h"
+
+namespace platform::gdi {
+namespace {
+
+struct FontFile {
+    std::string path;
+    int index = 0;
+};
+
+// How a requested family is rendered: the faces to try in order, and a size
+// factor for faces whose proportions differ from the requested one.
+struct Substitution {
+    std::vector<std::string> families;
+    double scale = 1.0;
+    bool bold = false;
+};
+
+// Pixel em size of the system font: a 16-pixel line, as the dialog base units expect.
+constexpr int system_em = 14;
+
+std::string lower(std::string_view s)
+{
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+    return out;
+}
+
+Substitution substitution_for(const std::string& family)
+{
+    const std::string name = lower(family);
+    if (name.empty() || name == "system")
+        return {{"Liberation Sans", "DejaVu Sans"}, 1.0, true};
+    if (name == "ms sans serif")
+        return {{"Liberation Sans", "DejaVu Sans"}};
+    if (name == "nosferatu")
+        // A readable serif whose average width and line height at its own size
+        // (9 x 19 at 12 pt, 7 x 15 at 10 pt) fit the 9 x 20 and 7 x 16 base units.
+        return {{"Liberation Serif", "DejaVu Serif", "DejaVu Sans"}};
+    return {{family, "Liberation Sans", "DejaVu Sans"}};
+}
+
+class FontSystem {
+public:
+    FontSystem()
+    {
+        if (FT_Init_FreeType(&m_library) != 0)
+            m_library = nullptr;
+        m_fontconfig = FcInit() == FcTrue;
+    }
+    ~FontSystem()
+    {
+        m_faces.clear();
+        if (m_library)
+            FT_Done_FreeType(m_library);
+    }
+    FontSystem(const FontSystem&) = delete;
+    FontSystem& operator=(const FontSystem&) = delete;
+
+    // The file of the family (exactly that family, when exact), or nothing.
+    std::optional<FontFile> match(const char* family, bool bold, bool italic, bool exact) const
+    {
+        if (!m_fontconfig)
+            return std::nullopt;
+        FcPattern* pattern = FcPatternCreate();
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+        FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+        FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+        FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultNoMatch;
+        FcPattern* found = FcFontMatch(nullptr, pattern, &result);
+        FcPatternDestroy(pattern);
+        if (!found)
+            return std::nullopt;
+        std::optional<FontFile> file;
+        FcChar8* path = nullptr;
+        int index = 0;
+        if ((!exact || has_family(found, family)) && FcPatternGetString(found, FC_FILE, 0, &path) == FcResultMatch) {
+            FcPatternGetInteger(found, FC_INDEX, 0, &index);
+            file = FontFile{reinterpret_cast<const char*>(path), index};
+        }
+        FcPatternDestroy(found);
+        return file;
+    }
+
+    // The face of a file at an em size derived from the request, cached.
+    const FontFace* open(const FontFile& file, int height, double scale)
+    {
+        if (!m_library)
+            return nullptr;
+        FT_Face face = nullptr;
+        if (FT_New_Face(m_library, file.path.c_str(), file.index, &face) != 0)
+            return nullptr;
+        double em = height < 0 ? -height : height;
+        if (height > 0 && face->units_per_EM > 0 && face->ascender - face->descender > 0)
+            em = height * static_cast<double>(face->units_per_EM) / (face->ascender - face->descender);
+        const int pixels = std::max(1, static_cast<int>(std::lround(em * scale)));
+        const auto key = std::make_tuple(file.path, file.index, pixels);
+        if (const auto cached = m_faces.find(key); cached != m_faces.end()) {
+            FT_Done_Face(face);
+            return cached->second.get();
+        }
+        if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixels)) != 0) {
+            FT_Done_Face(face);
+            return nullptr;
+        }
+        auto made = std::make_unique<FontFace>(face);
+        const FontFace* result = made.get();
+        m_faces.emplace(key, std::move(made));
+        return result;
+    }
+
+private:
+    static bool has_family(FcPattern* pattern, const char* family)
+    {
+        const std::string wanted = lower(family);
+        FcChar8* name = nullptr;
+        for (int n = 0; FcPatternGetString(pattern, FC_FAMILY, n, &name) == FcResultMatch; ++n)
+            if (lower(reinterpret_cast<const char*>(name)) == wanted)
+                return true;
+        return false;
+    }
+
+    FT_Library m_library = nullptr;
+    bool m_fontconfig = false;
+    std::map<std::tuple<std::string, int, int>, std::unique_ptr<FontFace>> m_faces;
+};
+
+FontSystem& fonts()
+{
+    static FontSystem system;
+    return system;
+}
+
+}  // namespace
+
+const FontFace* find_font(const FontRequest& request)
+{
+    const Substitution sub = substitution_for(request.family);
+    const bool bold = sub.bold || request.weight >= 600;
+    const int height = request.height != 0 ? request.height : -system_em;
+    FontSystem& system = fonts();
+    for (const std::string& family : sub.families)
+        if (const auto file = system.match(family.c_str(), bold, request.italic, true))
+            if (const FontFace* face = system.open(*file, height, sub.scale))
+                return face;
+    // Last resort: whatever sans-serif face fontconfig offers.
+    if (const auto file = system.match("sans-serif", bold, request.italic, false))
+        return system.open(*file, height, sub.scale);
+    return nullptr;
+}
+
+const FontFace* system_font()
+{
+    static const FontFace* face = find_font(FontRequest{"System", -system_em, 700, false});
+    return face;
+}
+
+}  // namespace platform::gdi

@@ -1,0 +1,64 @@
+// The drawing objects behind HGDIOBJ handles: brushes, pens, fonts, bitmaps
+// and rectangular regions, kept in one table of never-reused handles.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "platform/gdi/surface.h"
+#include "platform/types.h"
+
+namespace platform::gdi {
+
+class FontFace;
+
+struct Brush {
+    Pixel colour = 0;
+    bool hollow = false;
+};
+
+struct Pen {
+    Pixel colour = 0;
+    int width = 1;
+    bool hollow = false;
+};
+
+struct Font {
+    const FontFace* face = nullptr;  // owned by the face cache; null when no font could be found
+    bool underline = false;
+};
+
+struct Bitmap {
+    Surface surface;
+};
+
+struct Region {
+    RECT rect;
+};
+
+using GdiObject = std::variant<Brush, Pen, Font, Bitmap, Region>;
+using ObjectRef = std::shared_ptr<GdiObject>;
+
+// Registers an object under a fresh handle.
+HGDIOBJ add_object(GdiObject object);
+// Registers a stock object: it is never deleted.
+HGDIOBJ add_stock_object(GdiObject object);
+// The live object behind a handle, or null for a null, deleted or foreign handle.
+ObjectRef find_object(HGDIOBJ handle);
+bool is_stock_object(HGDIOBJ handle);
+// Removes a handle from the table; device contexts that still have the object
+// selected keep it alive until they let go of it.
+bool remove_object(HGDIOBJ handle);
+
+template <typename T>
+T* object_as(const ObjectRef& object)
+{
+    return object ? std::get_if<T>(object.get()) : nullptr;
+}
+
+// Handles of every kind (objects and device contexts) come from one counter,
+// so no handle value is ever used twice in a run.
+std::uintptr_t next_handle_value();
+
+}  // namespace platform::gdi

@@ -1,0 +1,35 @@
+// Pixel-level helpers shared by the drawing operations.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+#include "platform/gdi/surface.h"
+#include "platform/types.h"
+
+namespace platform::gdi {
+
+// Fills r (already clipped to the surface) with one colour.
+inline void fill_pixels(Surface& surface, const RECT& r, Pixel colour)
+{
+    for (int y = r.top; y < r.bottom; ++y)
+        std::fill(surface.row(y) + r.left, surface.row(y) + r.right, colour);
+}
+
+// Mixes colour over dst by coverage (0..255), channel by channel.
+inline Pixel blend(Pixel dst, Pixel colour, unsigned coverage)
+{
+    if (coverage >= 255)
+        return colour;
+    const unsigned inverse = 255 - coverage;
+    auto channel = [&](int shift) {
+        const unsigned d = (dst >> shift) & 0xFF;
+        const unsigned c = (colour >> shift) & 0xFF;
+        return ((c * coverage + d * inverse + 127) / 255) << shift;
+    };
+    return channel(16) | channel(8) | channel(0);
+}
+
+inline bool contains(const RECT& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
+
+}  // namespace platform::gdi
