@@ -16,6 +16,7 @@ void register_standard_classes()
     static constexpr Entry entries[] = {
         {"button", controls::button_proc, IDC_ARROW},
         {"static", controls::static_proc, IDC_ARROW},
+        {"edit", controls::edit_proc, IDC_IBEAM},
     };
     for (const Entry& entry : entries) {
         WNDCLASSA window_class;

@@ -1,0 +1,182 @@
+// How an edit control is laid out and drawn: border, background, lines of
+// text drawn character by character with the selection, the caret (steady,
+// not blinking) and, for multi-line edits, the vertical scroll bar.
+#include <algorithm>
+
+#include "platform/controls/control_support.h"
+#include "platform/controls/edit_state.h"
+#include "platform/look/edges.h"
+#include "platform/look/paint.h"
+#include "platform/look/palette.h"
+
+namespace platform::controls {
+
+bool is_multiline(HWND hwnd) { return (style_of(hwnd) & ES_MULTILINE) != 0; }
+
+bool wraps(HWND hwnd)
+{
+    const DWORD style = style_of(hwnd);
+    return (style & ES_MULTILINE) && !(style & (ES_AUTOHSCROLL | WS_HSCROLL));
+}
+
+EditGeometry edit_geometry(HWND hwnd)
+{
+    const DWORD style = style_of(hwnd);
+    EditGeometry g;
+    g.client = client_rect(hwnd);
+    g.inner = (style & WS_BORDER) ? look::inset(g.client, 2, 2) : g.client;
+    RECT text_area = g.inner;
+    g.has_bar = (style & ES_MULTILINE) && (style & WS_VSCROLL);
+    if (g.has_bar) {
+        g.bar = look::make_rect(std::max(g.inner.right - look::scroll_bar_width, g.inner.left), g.inner.top,
+                                g.inner.right, g.inner.bottom);
+        text_area.right = g.bar.left;
+    }
+    g.text = look::make_rect(text_area.left + 2, text_area.top + 1, text_area.right - 2, text_area.bottom - 1);
+    return g;
+}
+
+void edit_layout(HWND hwnd, EditState& state)
+{
+    if (!state.widths_valid) {
+        ControlDC dc(hwnd);
+        if (dc.get())
+            state.widths = measure_font(dc.get());
+        state.widths_valid = true;
+        state.lines_valid = false;
+    }
+    const EditGeometry g = edit_geometry(hwnd);
+    if (!state.lines_valid) {
+        const std::string& text = state.text.text();
+        if (is_multiline(hwnd))
+            state.lines = break_lines(text, wraps(hwnd) ? look::width_of(g.text) : 0, state.widths);
+        else
+            state.lines = {TextLine{0, text.size()}};
+        state.lines_valid = true;
+    }
+    state.vscroll.set_bar(g.bar);
+    state.vscroll.set_range(static_cast<int>(state.lines.size()), edit_page(state, g));
+}
+
+int edit_page(const EditState& state, const EditGeometry& geometry)
+{
+    return std::max(look::height_of(geometry.text) / std::max(state.widths.line_height, 1), 1);
+}
+
+int edit_line_top(HWND hwnd, const EditState& state, const EditGeometry& g, std::size_t line)
+{
+    const int height = state.widths.line_height;
+    if (!is_multiline(hwnd))
+        return g.text.top + std::max((look::height_of(g.text) - height) / 2, 0);
+    return g.text.top + (static_cast<int>(line) - state.vscroll.position()) * height;
+}
+
+int edit_caret_x(const EditState& state)
+{
+    const std::string& text = state.text.text();
+    const TextLine& line = state.lines[line_of(state.lines, state.text.caret())];
+    const std::size_t end = std::min(state.text.caret(), line.end);
+    return state.widths.width(std::string_view(text).substr(line.start, end - line.start));
+}
+
+void edit_show_caret(HWND hwnd, EditState& state)
+{
+    edit_layout(hwnd, state);
+    const EditGeometry g = edit_geometry(hwnd);
+    const int line = static_cast<int>(line_of(state.lines, state.text.caret()));
+    const int page = edit_page(state, g);
+    if (line < state.vscroll.position())
+        state.vscroll.set_position(line);
+    else if (line >= state.vscroll.position() + page)
+        state.vscroll.set_position(line - page + 1);
+
+    const int width = look::width_of(g.text);
+    const int x = edit_caret_x(state);
+    if (width <= 0 || (wraps(hwnd))) {
+        state.scroll_x = 0;
+        return;
+    }
+    // Jump a quarter of the box at a time, as the classic edit does.
+    if (x < state.scroll_x)
+        state.scroll_x = std::max(x - width / 4, 0);
+    else if (x >= state.scroll_x + width)
+        state.scroll_x = x - width + width / 4;
+}
+
+std::size_t edit_hit(HWND hwnd, EditState& state, int x, int y)
+{
+    edit_layout(hwnd, state);
+    const EditGeometry g = edit_geometry(hwnd);
+    std::size_t line = 0;
+    if (is_multiline(hwnd)) {
+        const int height = std::max(state.widths.line_height, 1);
+        const int offset = y - g.text.top;
+        const int row = offset < 0 ? -1 - (-offset - 1) / height : offset / height;
+        const int index = std::clamp(state.vscroll.position() + row, 0, static_cast<int>(state.lines.size()) - 1);
+        line = static_cast<std::size_t>(index);
+    }
+    return position_at(state.text.text(), state.lines[line], x - g.text.left + state.scroll_x, state.widths);
+}
+
+namespace {
+
+RECT clipped(const RECT& a, const RECT& b)
+{
+    return look::make_rect(std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                           std::min(a.bottom, b.bottom));
+}
+
+}  // namespace
+
+void edit_paint(HWND hwnd, EditState& state, HDC hdc)
+{
+    edit_layout(hwnd, state);
+    const EditGeometry g = edit_geometry(hwnd);
+    const bool enabled = IsWindowEnabled(hwnd) != FALSE;
+    const bool focused = GetFocus() == hwnd;
+    look::fill(hdc, g.inner, state.read_only || !enabled ? look::face() : look::field());
+    if (style_of(hwnd) & WS_BORDER)
+        look::draw_edge(hdc, g.client, look::Edge::Field);
+
+    const std::string& text = state.text.text();
+    const int height = state.widths.line_height;
+    const std::size_t sel_start = state.text.selection_start();
+    const std::size_t sel_end = state.text.selection_end();
+    const bool show_selection = focused && state.text.has_selection();
+    const int old_mode = SetBkMode(hdc, TRANSPARENT);
+    const COLORREF normal_colour = enabled ? look::field_text() : look::grey_text();
+    for (std::size_t i = 0; i < state.lines.size(); ++i) {
+        const int top = edit_line_top(hwnd, state, g, i);
+        if (top + height <= g.text.top)
+            continue;
+        if (top >= g.text.bottom)
+            break;
+        int x = g.text.left - state.scroll_x;
+        for (std::size_t pos = state.lines[i].start; pos < state.lines[i].end && x < g.text.right; ++pos) {
+            const int advance = state.widths.of(text[pos]);
+            if (x + advance > g.text.left) {
+                const bool selected = show_selection && pos >= sel_start && pos < sel_end;
+                const RECT cell = look::make_rect(x, top, x + advance, top + height);
+                if (selected)
+                    look::fill(hdc, clipped(cell, g.text), look::selection());
+                SetTextColor(hdc, selected ? look::selection_text() : normal_colour);
+                if (text[pos] != '\t')
+                    ExtTextOutA(hdc, x, top, ETO_CLIPPED, &g.text, &text[pos], 1, nullptr);
+            }
+            x += advance;
+        }
+    }
+    SetBkMode(hdc, old_mode);
+
+    if (focused) {
+        const std::size_t line = line_of(state.lines, state.text.caret());
+        const int top = edit_line_top(hwnd, state, g, line);
+        const int x = g.text.left - state.scroll_x + edit_caret_x(state);
+        const RECT caret = clipped(look::make_rect(x, top, x + 1, top + height), g.text);
+        look::fill(hdc, caret, look::field_text());
+    }
+    if (g.has_bar)
+        look::draw_vertical_scroll_bar(hdc, state.vscroll.picture());
+}
+
+}  // namespace platform::controls
