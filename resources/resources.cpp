@@ -6,6 +6,7 @@
 
 const platform::ResourceBundle& zarkane_resources()
 {
-    static const platform::ResourceBundle bundle{zarkane_dialogs(), zarkane_menus(), {}, {}};
+    static const platform::ResourceBundle bundle{zarkane_dialogs(), zarkane_menus(), zarkane_cursors(),
+                                                 zarkane_icons()};
     return bundle;
 }

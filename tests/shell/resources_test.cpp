@@ -2,7 +2,9 @@
 // the templates that the program's code relies on.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <iterator>
+#include <set>
 #include <string>
 
 #include "platform/messages.h"
@@ -17,6 +19,14 @@ const DialogTemplate* find_dialog(int id)
     for (const DialogTemplate& dialog : zarkane_resources().dialogs)
         if (dialog.id == id)
             return &dialog;
+    return nullptr;
+}
+
+const CursorTemplate* find_cursor(int id)
+{
+    for (const CursorTemplate& cursor : zarkane_resources().cursors)
+        if (cursor.id == id)
+            return &cursor;
     return nullptr;
 }
 
@@ -107,5 +117,73 @@ TEST(Resources, CardReadingDialogHasItsTextsFramesAndButton)
         EXPECT_EQ(control.id, expected[i].id) << "control " << i;
         EXPECT_STREQ(control.className, expected[i].className) << "control " << i;
         EXPECT_EQ(control.style & BS_TYPEMASK, expected[i].type) << "control " << i;
+    }
+}
+
+TEST(Resources, EveryPointerIsWholeAndItsHotSpotLiesOnThePicture)
+{
+    const struct {
+        int first, last, hotX, hotY;
+    } pointers[] = {{1, 15, 9, 15}, {16, 16, 7, 11}, {18, 18, 7, 11}, {19, 19, 12, 14}};
+    for (const auto& group : pointers)
+        for (int id = group.first; id <= group.last; ++id) {
+            const CursorTemplate* pointer = find_cursor(id);
+            ASSERT_NE(pointer, nullptr) << "pointer " << id;
+            EXPECT_EQ(pointer->hotX, group.hotX) << "pointer " << id;
+            EXPECT_EQ(pointer->hotY, group.hotY) << "pointer " << id;
+            ASSERT_EQ(pointer->rows.size(), 32u) << "pointer " << id;
+            for (const char* row : pointer->rows) {
+                ASSERT_EQ(std::strlen(row), 32u) << "pointer " << id;
+                EXPECT_EQ(std::strspn(row, ".#o~"), 32u) << "pointer " << id << ": " << row;
+            }
+            EXPECT_NE(pointer->rows[group.hotY][group.hotX], '.') << "pointer " << id;
+        }
+}
+
+TEST(Resources, NumberPointersAreFramedAndAllDifferent)
+{
+    std::set<std::string> pictures;
+    for (int id = 1; id <= 15; ++id) {
+        const CursorTemplate* pointer = find_cursor(id);
+        ASSERT_NE(pointer, nullptr) << "pointer " << id;
+        ASSERT_EQ(pointer->rows.size(), 32u) << "pointer " << id;
+        const auto pixel = [&](int x, int y) { return pointer->rows[y][x]; };
+        // The frame is 20 pixels wide and 29 high at the top left.
+        EXPECT_EQ(pixel(0, 0), '~') << "pointer " << id;
+        EXPECT_EQ(pixel(19, 28), '~') << "pointer " << id;
+        EXPECT_EQ(pixel(20, 0), '.') << "pointer " << id;
+        EXPECT_EQ(pixel(0, 29), '.') << "pointer " << id;
+        std::string picture;
+        for (const char* row : pointer->rows)
+            picture += row;
+        EXPECT_TRUE(pictures.insert(picture).second) << "pointer " << id << " repeats another";
+    }
+}
+
+TEST(Resources, IconsMatchTheirSizeAndPalette)
+{
+    const struct {
+        int id, size;
+        size_t maxColours;
+    } icons[] = {{1, 64, 256}, {2, 32, 16}};
+    for (const auto& expected : icons) {
+        const IconTemplate* icon = nullptr;
+        for (const IconTemplate& candidate : zarkane_resources().icons)
+            if (candidate.id == expected.id)
+                icon = &candidate;
+        ASSERT_NE(icon, nullptr) << "icon " << expected.id;
+        EXPECT_EQ(icon->width, expected.size);
+        EXPECT_EQ(icon->height, expected.size);
+        EXPECT_LE(icon->palette.size(), expected.maxColours) << "icon " << expected.id;
+        std::string keys = " ";
+        for (const IconPaletteEntry& entry : icon->palette) {
+            EXPECT_EQ(keys.find(entry.key), std::string::npos) << "icon " << expected.id << " key " << entry.key;
+            keys += entry.key;
+        }
+        ASSERT_EQ(icon->rows.size(), static_cast<size_t>(expected.size)) << "icon " << expected.id;
+        for (const char* row : icon->rows) {
+            ASSERT_EQ(std::strlen(row), static_cast<size_t>(expected.size)) << "icon " << expected.id;
+            EXPECT_EQ(std::strspn(row, keys.c_str()), std::strlen(row)) << "icon " << expected.id << ": " << row;
+        }
     }
 }
