@@ -17,6 +17,7 @@ void register_standard_classes()
         {"button", controls::button_proc, IDC_ARROW},
         {"static", controls::static_proc, IDC_ARROW},
         {"edit", controls::edit_proc, IDC_IBEAM},
+        {"listbox", controls::list_box_proc, IDC_ARROW},
     };
     for (const Entry& entry : entries) {
         WNDCLASSA window_class;
