@@ -1,0 +1,72 @@
+# Shared helpers for the end-to-end tests: an X server of the test's own, the
+# program under test, and clean-up that leaves nothing running. Sourced.
+
+e2e_work=$(mktemp -d /tmp/zq-e2e-XXXXXX)
+e2e_xvfb_pid=""
+e2e_program_pid=""
+
+e2e_cleanup() {
+  if [ -n "$e2e_program_pid" ]; then kill "$e2e_program_pid" 2>/dev/null; wait "$e2e_program_pid" 2>/dev/null; fi
+  if [ -n "$e2e_xvfb_pid" ]; then kill "$e2e_xvfb_pid" 2>/dev/null; wait "$e2e_xvfb_pid" 2>/dev/null; fi
+  rm -rf "$e2e_work"
+}
+trap e2e_cleanup EXIT
+
+e2e_fail() {
+  echo "FAIL: $*" >&2
+  if [ -f "$e2e_work/log" ]; then echo "--- program log:" >&2; cat "$e2e_work/log" >&2; fi
+  if [ -f "$e2e_work/stderr" ]; then echo "--- program stderr:" >&2; cat "$e2e_work/stderr" >&2; fi
+  exit 1
+}
+
+e2e_require_tools() {
+  local tool
+  for tool in Xvfb xdotool import; do
+    command -v "$tool" >/dev/null || e2e_fail "$tool is missing (scripts/install-deps installs it)"
+  done
+}
+
+# Starts Xvfb on a display number it picks itself (free by construction) and
+# exports DISPLAY for it.
+e2e_start_xvfb() {
+  local number_file="$e2e_work/display"
+  Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 3>"$number_file" 2>"$e2e_work/xvfb.err" &
+  e2e_xvfb_pid=$!
+  local tries
+  for tries in $(seq 100); do
+    if [ -s "$number_file" ]; then
+      export DISPLAY=":$(tr -d '[:space:]' <"$number_file")"
+      return 0
+    fi
+    kill -0 "$e2e_xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  cat "$e2e_work/xvfb.err" >&2
+  e2e_fail "Xvfb did not start"
+}
+
+# Waits up to $2 seconds until the program's log holds a line matching $1.
+e2e_wait_log() {
+  local pattern=$1 seconds=${2:-10} tries
+  for tries in $(seq $((seconds * 10))); do
+    grep -qE "$pattern" "$e2e_work/log" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  e2e_fail "no log line matching '$pattern' within ${seconds}s"
+}
+
+# The colour of one screen pixel as #RRGGBB.
+e2e_pixel() {
+  import -window root -crop "1x1+$1+$2" +repage txt:- 2>/dev/null | grep -oE '#[0-9A-Fa-f]{6}' | head -1
+}
+
+# Waits up to $4 seconds until the screen pixel ($1, $2) has colour $3.
+e2e_wait_pixel() {
+  local x=$1 y=$2 colour=$3 seconds=${4:-10} tries seen=""
+  for tries in $(seq $((seconds * 4))); do
+    seen=$(e2e_pixel "$x" "$y")
+    [ "${seen^^}" = "${colour^^}" ] && return 0
+    sleep 0.25
+  done
+  e2e_fail "pixel ($x, $y) is '$seen', expected $colour"
+}
