@@ -1,0 +1,90 @@
+// zarkane-deck: writes the default deck into a folder: the card pictures
+// 1.bmp .. 78.bmp, the report's 1.jpg .. 78.jpg, quorval2.gif and
+// quorvals.gif. With --icon it writes the program's icon as a PNG instead.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/resources.h"
+#include "resources/resources.h"
+#include "tools/deck/canvas.h"
+#include "tools/deck/deck_order.h"
+#include "tools/deck/face_layout.h"
+#include "tools/deck/icon_png.h"
+#include "tools/deck/picture_files.h"
+#include "tools/deck/report_pictures.h"
+
+namespace {
+
+// Faces are drawn at four times the picture size; the report's JPEGs are
+// filtered down to twice it, the bitmaps to their own size.
+constexpr int supersample = 4;
+constexpr int jpeg_factor = 2;
+constexpr int jpeg_quality = 90;
+
+int usage()
+{
+    std::fprintf(stderr,
+                 "usage: zarkane-deck FOLDER          write the card pictures and report pictures\n"
+                 "       zarkane-deck --icon FILE.png [SIZE]   write the program's icon (default 128 pixels)\n");
+    return 2;
+}
+
+bool fail(const std::string& message)
+{
+    std::fprintf(stderr, "zarkane-deck: %s\n", message.c_str());
+    return false;
+}
+
+bool write_deck(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) return fail("cannot make the folder " + folder.string() + ": " + error.message());
+
+    for (int card = 1; card <= deck::card_count; ++card) {
+        deck::Canvas canvas(deck::face_width, deck::face_height, supersample);
+        if (!canvas.ok()) return fail("the drawing layer gave no bitmap to draw the cards on");
+        deck::draw_face(canvas, card);
+        const std::string stem = (folder / std::to_string(card)).string();
+        if (!deck::write_bmp(deck::downscale(*canvas.surface(), supersample), stem + ".bmp"))
+            return fail("cannot write " + stem + ".bmp");
+        if (!deck::write_jpeg(deck::downscale(*canvas.surface(), supersample / jpeg_factor), stem + ".jpg",
+                              jpeg_quality))
+            return fail("cannot write " + stem + ".jpg");
+    }
+
+    const platform::gdi::Surface background = deck::draw_report_background();
+    const platform::gdi::Surface logo = deck::draw_report_logo();
+    if (background.pixels.empty() || logo.pixels.empty())
+        return fail("the drawing layer gave no bitmap to draw the report pictures on");
+    if (!deck::write_gif(background, (folder / "quorval2.gif").string())) return fail("cannot write quorval2.gif");
+    if (!deck::write_gif(logo, (folder / "quorvals.gif").string())) return fail("cannot write quorvals.gif");
+    return true;
+}
+
+bool write_icon(const std::string& path, int size)
+{
+    for (const platform::IconTemplate& icon : zarkane_resources().icons) {
+        if (icon.id != 1) continue;
+        const int scale = icon.width > 0 ? std::max(1, size / icon.width) : 1;
+        if (!deck::write_icon_png(icon, scale, path)) return fail("cannot write " + path);
+        return true;
+    }
+    return fail("the program's resources hold no icon 1");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc >= 3 && std::string(argv[1]) == "--icon") {
+        if (argc > 4) return usage();
+        const int size = argc == 4 ? std::atoi(argv[3]) : 128;
+        if (size <= 0) return usage();
+        return write_icon(argv[2], size) ? 0 : 1;
+    }
+    if (argc != 2 || argv[1][0] == '-') return usage();
+    return write_deck(argv[1]) ? 0 : 1;
+}
