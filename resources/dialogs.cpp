@@ -10,8 +10,9 @@ namespace {
 // Control id of texts and frames that the program never addresses.
 constexpr int IDC_STATIC = -1;
 
-// The dialogs without a caption bar that pop up over the main window.
-constexpr DWORD BorderedPopup = WS_POPUP | WS_VISIBLE | WS_BORDER | DS_MODALFRAME | DS_SETFONT;
+// The dialogs without a caption bar that pop up over the main window. The
+// system menu style lets Alt+F4 close them, as it closes every other window.
+constexpr DWORD BorderedPopup = WS_POPUP | WS_VISIBLE | WS_BORDER | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
 
 constexpr DWORD PushButton = BS_PUSHBUTTON | WS_TABSTOP;
 

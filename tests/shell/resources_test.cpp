@@ -42,6 +42,8 @@ TEST(Resources, EveryDialogTheProgramOpensExistsOnceAndShowsItself)
         const DialogTemplate& dialog = *find_dialog(id);
         // The dialog runner never shows a window itself.
         EXPECT_TRUE(dialog.style & WS_VISIBLE) << "dialog " << id;
+        // Alt+F4 reaches every window as its close command.
+        EXPECT_TRUE(dialog.style & WS_SYSMENU) << "dialog " << id;
         EXPECT_TRUE(dialog.style & DS_SETFONT) << "dialog " << id;
         ASSERT_NE(dialog.fontName, nullptr) << "dialog " << id;
         EXPECT_GT(dialog.pointSize, 0) << "dialog " << id;
