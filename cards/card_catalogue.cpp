@@ -144,7 +144,7 @@ const char* const CardMeanings[NumCardsInDeck] = {
     // 50 King Of Pentacles
     "Business sense, worldly success, a steady man of substance, mastery of money and affairs, reliability",
     // 51 Ace Of Swords
-    "Triumph of the will, force, conquest, a mind made clear, justice, the power to cut through confusion",
+    "Triumph, force, conquest, a clear mind and a strong will, justice, the power to cut through confusion",
     // 52 Two Of Swords
     "Balance under tension, a truce, stalemate, friendship in difficulty, a choice put off, courage held in check",
     // 53 Three Of Swords
