@@ -15,7 +15,9 @@ namespace {
 constexpr COLORREF edge = RGB(34, 28, 24);
 constexpr double centre_x = face_width / 2.0;
 constexpr double field_centre_y = 67;
-constexpr double pip_height = 16;
+
+// Fewer pips are drawn larger; ten still fit without touching.
+double pip_height(int count) { return count <= 3 ? 22 : count <= 6 ? 20 : 18; }
 
 struct FaceColours {
     COLORREF frame;
@@ -40,8 +42,8 @@ void draw_frame(Canvas& c, const FaceColours& colours)
 // spread evenly down the field.
 std::vector<Pt> pip_places(int count)
 {
-    constexpr double left = 21.5, mid = centre_x, right = 48.5;
-    constexpr double top = 34, bottom = 102, middle = (top + bottom) / 2;
+    constexpr double left = 20, mid = centre_x, right = 50;
+    constexpr double top = 35, bottom = 101, middle = (top + bottom) / 2;
     const double third = (bottom - top) / 3;
     const double r1 = top + third, r2 = top + 2 * third;
     switch (count) {
@@ -79,7 +81,8 @@ void draw_minor(Canvas& c, Suit suit, int rank)
         c.star(centre_x, field_centre_y, 24, 27, 24, 0, RGB(255, 253, 246));
         draw_emblem(c, suit, centre_x, field_centre_y - 28, 56);
     } else if (rank <= 9) {
-        for (const Pt& at : pip_places(rank + 1)) draw_emblem(c, suit, at.x, at.y - pip_height / 2, pip_height);
+        const double height = pip_height(rank + 1);
+        for (const Pt& at : pip_places(rank + 1)) draw_emblem(c, suit, at.x, at.y - height / 2, height);
     } else {
         draw_court_mark(c, rank, centre_x, 27, 22, suit_colour.ink);
         c.circle(centre_x, 76, 20, RGB(255, 253, 246));

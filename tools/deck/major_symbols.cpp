@@ -170,7 +170,6 @@ void chariot(Sketch& s)
         s.stroke(x - 8, 20, x + 8, 20, 1.2, RGB(176, 120, 60));
         s.stroke(x, 12, x, 28, 1.2, RGB(176, 120, 60));
     }
-    s.rect(-4, 34, 4, 38, pale);
 }
 
 void strength(Sketch& s)
@@ -247,10 +246,14 @@ void death(Sketch& s)
     s.disc(6, -8, 4, field);
     s.shape({{0, -2}, {-2.4, 3}, {2.4, 3}}, field);
     for (double x : {-4.5, -1.5, 1.5, 4.5}) s.stroke(x, 8, x, 14, 0.9, field);
-    s.stroke(-26, 34, 26, 24, 2.4, stone);  // the scythe's blade below
-    s.shape({{-28, 26}, {-6, 24}, {-28, 32}}, stone);
-    s.rect(-10, 30, 10, 32, field);
-    s.star(0, 32, 5, 5, 2.2, 0, pale);  // the white rose
+    // Crossed bones below.
+    s.stroke(-16, 22, 16, 34, 3, pale);
+    s.stroke(-16, 34, 16, 22, 3, pale);
+    for (double x : {-16.0, 16.0})
+        for (double y : {22.0, 34.0}) {
+            s.disc(x - 1.2, y - 1.4, 2, pale);
+            s.disc(x + 1.2, y + 1.4, 2, pale);
+        }
 }
 
 void temperance(Sketch& s)

@@ -78,12 +78,12 @@ void draw_sword(Canvas& c, const Grid& g)
     const COLORREF ink = RGB(48, 52, 70);
     const COLORREF steel = RGB(214, 220, 232);
     const COLORREF gold = RGB(214, 170, 60);
-    const double lw = 0.6;
-    c.polygon({g(0, 0), g(1.6, 2.6), g(1.6, 11), g(-1.6, 11), g(-1.6, 2.6)}, steel, ink, lw);
-    c.line(g(0, 2.6), g(0, 10.4), g.len(0.5), RGB(140, 148, 170));
-    c.polygon({g(-1, 12), g(1, 12), g(1, 14.6), g(-1, 14.6)}, RGB(96, 56, 40), ink, lw);
-    c.polygon({g(-5, 10.6), g(5, 10.6), g(5.6, 11.4), g(5, 12.3), g(-5, 12.3), g(-5.6, 11.4)}, gold, ink, lw);
-    c.polygon(Canvas::ellipse_points(g(0, 15).x, g(0, 15).y, g.len(1.4), g.len(1.1)), gold, ink, lw);
+    const double lw = 0.7;
+    c.polygon({g(0, 0), g(2.1, 2.8), g(2.1, 11), g(-2.1, 11), g(-2.1, 2.8)}, steel, ink, lw);
+    c.line(g(0, 2.8), g(0, 10.4), g.len(0.7), RGB(140, 148, 170));
+    c.polygon({g(-1.2, 12), g(1.2, 12), g(1.2, 14.4), g(-1.2, 14.4)}, RGB(96, 56, 40), ink, lw);
+    c.polygon({g(-5.8, 10.4), g(5.8, 10.4), g(6.6, 11.4), g(5.8, 12.6), g(-5.8, 12.6), g(-6.6, 11.4)}, gold, ink, lw);
+    c.polygon(Canvas::ellipse_points(g(0, 15).x, g(0, 15).y, g.len(1.8), g.len(1.3)), gold, ink, lw);
 }
 
 void draw_wand(Canvas& c, const Grid& g)
