@@ -1,3 +1,61 @@
+// The program's entry: loads the settings, picks the start mode from the
+// command line and runs its window.
 #include "shell/startup.h"
 
-int WinMain(platform::HINSTANCE, platform::HINSTANCE, const char*, int) { return 0; }
+#include "cards/one_card_draw.h"
+#include "platform/api.h"
+#include "settings/settings_file.h"
+#include "settings/setup_dialog.h"
+#include "shell/dialog_runner.h"
+#include "shell/main_window.h"
+#include "shell/text_helpers.h"
+
+using namespace platform;
+
+namespace {
+
+bool first_picture_exists()
+{
+    char path[300];
+    MakeString(path, sizeof path, 2, CardDir, "1.bmp");
+    const int handle = file_open(path, OPEN_READ);
+    if (handle == -1) return false;
+    file_close(handle);
+    return true;
+}
+
+}  // namespace
+
+int WinMain(HINSTANCE instance, HINSTANCE, const char* commandLine, int)
+{
+    hInst2 = instance;
+    hWnd_sim_dialog = nullptr;
+    hWndSimDialog = nullptr;
+    if (commandLine == nullptr) commandLine = "";
+
+    GetIniData();
+
+    if (compare_strings(commandLine, "ZarkaneSetup") == 0) {
+        ZarkaneSetup();
+        return 0;
+    }
+
+    if (!first_picture_exists()) {
+        char text[1000];
+        MakeString(text, sizeof text, 3, "There were no images found in the directory ", CardDir,
+                   "\n\nYou must download some card face images before you can use this program.  See Readme.htm "
+                   "for more details.");
+        MessageBoxA(nullptr, text, "No card face images found!", MB_OK | MB_ICONWARNING);
+        return 0;
+    }
+
+    if (compare_strings(commandLine, "1_card_draw") == 0) {
+        DirectDialog(12, one_card_draw_cons, one_card_draw_MM, nullptr);
+        return 0;
+    }
+
+    DirectDialog(5, MainWindow1Con, MainWindow1MM, MainWindow1KC);
+    TerminateIniFile();
+    sndPlaySoundA("", 0);
+    return 1;
+}
