@@ -218,6 +218,14 @@ int get_label_end_pos_of_string(const char* text, int start, const char* label)
         return -1;
     int matched = 0;
     for (int index = start;; index++) {
+        // Outside a partial match only the label's first character matters:
+        // jump straight to its next occurrence.
+        if (matched == 0) {
+            const char* next = std::strchr(text + index, label[0]);
+            if (next == nullptr)
+                return -1;
+            index = static_cast<int>(next - text);
+        }
         const char character = text[index];
         if (character == '\0')
             return -1;

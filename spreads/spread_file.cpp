@@ -95,16 +95,17 @@ bool write_text_file(const char* path, const char* text)
 
 // Puts the bytes of the file at from in place of the file at to, then
 // deletes from. The old file is opened without truncation, so a file that
-// cannot be opened stays as it was; when the copy fails, from is kept.
+// cannot be opened stays as it was; when the copy fails part way, from is
+// kept, as it then holds the only whole copy of the text.
 bool replace_file(const char* from, const char* to)
 {
     file_make_writable(to);
     const int source = file_open(from, OPEN_READ);
-    if (source == -1)
-        return false;
     const int target = file_open(to, OPEN_WRITE | OPEN_CREATE);
-    if (target == -1) {
+    if (source == -1 || target == -1) {
         file_close(source);
+        file_close(target);
+        file_delete(from);
         return false;
     }
     const long length = file_length(source);
@@ -146,7 +147,7 @@ const char* position_label(char* buffer, int size, const char* first, int i, con
 }
 }  // namespace
 
-bool write_data_to_file()
+bool write_spread_file(const char* path)
 {
     // Compose the text, write it to a file of its own beside the spread file,
     // and only then put it in the spread file's place.
@@ -154,13 +155,19 @@ bool write_data_to_file()
     compose_spread_text(text);
 
     char temporary[sizeof SpreadFilename + 8];
-    MakeString(temporary, sizeof temporary, 2, SpreadFilename, ".tmp");
-    const bool written = write_text_file(temporary, text) && replace_file(temporary, SpreadFilename);
+    if (std::strlen(path) + 5 > sizeof temporary)
+        return false;
+    MakeString(temporary, sizeof temporary, 2, path, ".tmp");
+    const bool written = write_text_file(temporary, text) && replace_file(temporary, path);
 
     // A replaced or created file never ends up read-only.
-    file_make_writable(SpreadFilename);
+    file_make_writable(path);
+    return written;
+}
 
-    if (!written) {
+bool write_data_to_file()
+{
+    if (!write_spread_file(SpreadFilename)) {
         MessageBoxA(hWnd_sim_dialog, ERROR_OPENING_FILE, SpreadFilename, MB_OK);
         return false;
     }

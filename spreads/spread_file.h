@@ -8,6 +8,8 @@
 // Writes the loaded spread to SpreadFilename and tells the user whether it
 // worked; true when the file now holds it. The old file stays whole on failure.
 bool write_data_to_file();
+// The same without telling the user: writes the loaded spread to path.
+bool write_spread_file(const char* path);
 
 // Reads version, title, positions and NumCards from the file at path; false
 // (after the "Error opening file" box) when it cannot be opened, with every
