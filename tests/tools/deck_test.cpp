@@ -1,0 +1,126 @@
+// The default deck as the deck maker writes it: 78 card bitmaps that the
+// program and other readers can read, all different, each with a clear top,
+// and the report's JPEG and GIF pictures.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "tools/tool_runs.h"
+
+using namespace tool_runs;
+
+namespace {
+
+constexpr int card_count = 78;
+constexpr int width = 70;
+constexpr int height = 129;
+constexpr int row_bytes = (width * 3 + 3) & ~3;
+
+std::uint32_t le32(const std::string& bytes, std::size_t at)
+{
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at])) |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 8 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 2])) << 16 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 3])) << 24;
+}
+
+std::string card_file(int card, const char* extension) { return std::to_string(card) + extension; }
+
+// The 3-byte pixel at (x, y), y counted from the top, of a bottom-up bitmap.
+std::string pixel(const std::string& bmp, int x, int y)
+{
+    return bmp.substr(54 + static_cast<std::size_t>(height - 1 - y) * row_bytes + static_cast<std::size_t>(x) * 3, 3);
+}
+
+class Deck : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const CommandResult made = run(quoted(deck_maker()) + " " + quoted(m_folder.path() / "images"));
+        ASSERT_EQ(made.exit_code, 0) << made.output;
+    }
+    std::filesystem::path images() const { return m_folder.path() / "images"; }
+
+    // One line per file from ImageMagick's identify: format, width, height.
+    std::string identify(const std::string& files) const
+    {
+        const CommandResult listed = run("cd " + quoted(images()) + " && identify -format '%m %w %h\\n' " + files);
+        EXPECT_EQ(listed.exit_code, 0) << listed.output;
+        return listed.output;
+    }
+
+private:
+    TemporaryFolder m_folder;
+};
+
+}  // namespace
+
+TEST_F(Deck, WritesEveryCardAs24BitBitmapWithPixelsAtOffset54)
+{
+    std::string names;
+    for (int card = 1; card <= card_count; ++card) {
+        SCOPED_TRACE(card);
+        const std::string bmp = read_bytes(images() / card_file(card, ".bmp"));
+        ASSERT_EQ(bmp.size(), 54u + row_bytes * height);
+        EXPECT_EQ(bmp.substr(0, 2), "BM");
+        EXPECT_EQ(le32(bmp, 2), bmp.size());
+        EXPECT_EQ(le32(bmp, 10), 54u);                      // pixel data offset
+        EXPECT_EQ(le32(bmp, 14), 40u);                      // information header size
+        EXPECT_EQ(le32(bmp, 18), static_cast<unsigned>(width));
+        EXPECT_EQ(le32(bmp, 22), static_cast<unsigned>(height));  // positive: bottom-up rows
+        EXPECT_EQ(le32(bmp, 26), 1u | 24u << 16);           // one plane, 24 bits per pixel
+        EXPECT_EQ(le32(bmp, 30), 0u);                       // uncompressed
+        names += " " + card_file(card, ".bmp");
+    }
+    std::string expected;
+    for (int card = 1; card <= card_count; ++card) expected += "BMP3 70 129\n";
+    EXPECT_EQ(identify(names), expected);
+}
+
+TEST_F(Deck, EveryFaceIsDifferentAndLooksDifferentReversed)
+{
+    std::set<std::string> faces;
+    for (int card = 1; card <= card_count; ++card) {
+        SCOPED_TRACE(card);
+        const std::string bmp = read_bytes(images() / card_file(card, ".bmp"));
+        ASSERT_EQ(bmp.size(), 54u + row_bytes * height);
+        faces.insert(bmp.substr(54));
+        // Compare the upper half with the lower half turned half a circle.
+        int differing = 0;
+        for (int y = 0; y < height / 2; ++y)
+            for (int x = 0; x < width; ++x)
+                if (pixel(bmp, x, y) != pixel(bmp, width - 1 - x, height - 1 - y)) ++differing;
+        EXPECT_GT(differing, width * height / 20) << "card " << card << " looks the same either way up";
+    }
+    EXPECT_EQ(faces.size(), static_cast<std::size_t>(card_count));
+}
+
+TEST_F(Deck, WritesTheReportPictures)
+{
+    std::string names;
+    std::string expected;
+    for (int card = 1; card <= card_count; ++card) {
+        names += " " + card_file(card, ".jpg");
+        expected += "JPEG 140 258\n";
+    }
+    EXPECT_EQ(identify(names), expected);
+    const std::string gifs = identify("quorval2.gif quorvals.gif");
+    std::istringstream lines(gifs);
+    std::string background, logo;
+    std::getline(lines, background);
+    std::getline(lines, logo);
+    EXPECT_EQ(background.substr(0, 4), "GIF ");
+    EXPECT_EQ(logo, "GIF 142 20");
+}
+
+TEST(DeckMaker, ReportsAFolderItCannotMake)
+{
+    TemporaryFolder folder;
+    write_bytes(folder.path() / "plain-file", "not a folder");
+    const CommandResult made = run(quoted(deck_maker()) + " " + quoted(folder.path() / "plain-file" / "images"));
+    EXPECT_NE(made.exit_code, 0);
+    EXPECT_NE(made.output.find("cannot make the folder"), std::string::npos) << made.output;
+}
