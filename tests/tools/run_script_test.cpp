@@ -1,0 +1,85 @@
+// The run command's preparation of the working folder: the default deck and
+// the shipped spreads are added where files are missing, and nothing a user
+// already has there is ever overwritten.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tools/tool_runs.h"
+
+using namespace tool_runs;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path shipped = fs::path(ZQ_SOURCE_DIR) / "data/spreads";
+
+// scripts/run on what the tests' build folder holds, without building.
+CommandResult run_script(const std::string& arguments, const std::string& environment = "")
+{
+    return run(environment + " ZQ_BUILD_DIR=" + quoted(ZQ_BINARY_DIR) + " " +
+               quoted(fs::path(ZQ_SOURCE_DIR) / "scripts/run") + " --no-build " + arguments);
+}
+
+}  // namespace
+
+TEST(RunScript, PreparesANewFolderWithTheDeckAndTheSpreads)
+{
+    TemporaryFolder home;
+    const fs::path workdir = home.path() / "new" / "zarkane";
+    const CommandResult prepared = run_script("--prepare-only --workdir " + quoted(workdir));
+    ASSERT_EQ(prepared.exit_code, 0) << prepared.output;
+    for (int card = 1; card <= 78; ++card) {
+        EXPECT_EQ(read_bytes(workdir / "images" / (std::to_string(card) + ".bmp")).substr(0, 2), "BM") << card;
+        EXPECT_TRUE(fs::exists(workdir / "images" / (std::to_string(card) + ".jpg"))) << card;
+    }
+    EXPECT_TRUE(fs::exists(workdir / "images/quorval2.gif"));
+    EXPECT_TRUE(fs::exists(workdir / "images/quorvals.gif"));
+    for (const auto& spread : fs::directory_iterator(shipped))
+        EXPECT_EQ(read_bytes(workdir / spread.path().filename()), read_bytes(spread.path())) << spread.path();
+}
+
+TEST(RunScript, DefaultFolderFollowsTheDataHome)
+{
+    TemporaryFolder home;
+    const CommandResult prepared = run_script("--prepare-only", "XDG_DATA_HOME=" + quoted(home.path()));
+    ASSERT_EQ(prepared.exit_code, 0) << prepared.output;
+    EXPECT_TRUE(fs::exists(home.path() / "quorvale-zarkane/images/1.bmp"));
+    EXPECT_TRUE(fs::exists(home.path() / "quorvale-zarkane/CELTIC.ZKS"));
+}
+
+TEST(RunScript, NeverOverwritesWhatTheFolderHolds)
+{
+    TemporaryFolder workdir;
+    const fs::path& dir = workdir.path();
+    fs::create_directories(dir / "images");
+    // A user's own files, some named in another letter case than the shipped ones.
+    const std::pair<const char*, const char*> own[] = {
+        {"images/1.bmp", "my own first card"},
+        {"images/2.BMP", "my second card"},
+        {"images/quorvals.gif", "my logo"},
+        {"CELTIC.ZKS", "my own cross"},
+        {"onecard.zks", "my single card"},
+        {"qvzark.ini", "my settings"},
+    };
+    for (const auto& [name, bytes] : own) write_bytes(dir / name, bytes);
+
+    const CommandResult prepared = run_script("--prepare-only --workdir " + quoted(dir));
+    ASSERT_EQ(prepared.exit_code, 0) << prepared.output;
+
+    for (const auto& [name, bytes] : own) EXPECT_EQ(read_bytes(dir / name), bytes) << name;
+    EXPECT_FALSE(fs::exists(dir / "images/2.bmp"));
+    EXPECT_FALSE(fs::exists(dir / "ONECARD.ZKS"));
+    EXPECT_EQ(read_bytes(dir / "images/3.bmp").substr(0, 2), "BM");
+    EXPECT_EQ(read_bytes(dir / "PASTPRES.ZKS"), read_bytes(shipped / "PASTPRES.ZKS"));
+}
+
+TEST(RunScript, WithoutADisplaySaysSoAndFails)
+{
+    TemporaryFolder workdir;
+    const CommandResult started =
+        run_script("--workdir " + quoted(workdir.path()) + " 1_card_draw", "env -u DISPLAY -u WAYLAND_DISPLAY");
+    EXPECT_NE(started.exit_code, 0);
+    EXPECT_NE(started.output.find("no display"), std::string::npos) << started.output;
+}
