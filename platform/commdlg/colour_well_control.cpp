@@ -1,0 +1,156 @@
+// A grid of colour swatches for the colour chooser: each cell a small sunken
+// well, the chosen one framed in black, the focus shown round it.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "platform/commdlg/picture_controls.h"
+#include "platform/controls/control_support.h"
+#include "platform/look/edges.h"
+#include "platform/look/paint.h"
+#include "platform/look/palette.h"
+
+namespace platform::commdlg {
+namespace {
+
+struct Well {
+    std::vector<COLORREF> colours;
+    int columns = 1;
+    int selection = -1;
+};
+
+controls::ControlRegistry<Well> g_wells;
+
+int rows_of(const Well& well) { return (static_cast<int>(well.colours.size()) + well.columns - 1) / well.columns; }
+
+RECT cell_rect(HWND hwnd, const Well& well, int index)
+{
+    const RECT client = controls::client_rect(hwnd);
+    const int rows = std::max(rows_of(well), 1);
+    const int column = index % well.columns;
+    const int row = index / well.columns;
+    const int w = look::width_of(client);
+    const int h = look::height_of(client);
+    return look::make_rect(column * w / well.columns, row * h / rows, (column + 1) * w / well.columns,
+                           (row + 1) * h / rows);
+}
+
+void draw(HWND hwnd, HDC hdc)
+{
+    const Well& well = g_wells.at(hwnd);
+    look::fill(hdc, controls::client_rect(hwnd), look::face());
+    const bool focused = GetFocus() == hwnd;
+    for (int i = 0; i < static_cast<int>(well.colours.size()); ++i) {
+        const RECT cell = cell_rect(hwnd, well, i);
+        const RECT inside = look::draw_edge(hdc, look::inset(cell, 2, 2), look::Edge::Field);
+        look::fill(hdc, inside, well.colours[static_cast<std::size_t>(i)]);
+        if (i == well.selection) {
+            look::frame(hdc, cell, RGB(0, 0, 0));
+            look::frame(hdc, look::inset(cell, 1, 1), RGB(0, 0, 0));
+            if (focused)
+                look::focus_frame(hdc, look::inset(cell, 1, 1));
+        }
+    }
+}
+
+void update(HWND hwnd)
+{
+    controls::repaint_now(hwnd, [hwnd](HDC hdc, const RECT&) { draw(hwnd, hdc); });
+}
+
+void choose(HWND hwnd, int index)
+{
+    Well& well = g_wells.at(hwnd);
+    if (index < 0 || index >= static_cast<int>(well.colours.size()))
+        return;
+    well.selection = index;
+    update(hwnd);
+    controls::notify_parent(hwnd, BN_CLICKED);
+}
+
+}  // namespace
+
+LRESULT colour_well_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_DESTROY:
+        g_wells.erase(hwnd);
+        break;
+    case WM_PAINT: {
+        controls::PaintDC dc(hwnd);
+        if (dc.get())
+            draw(hwnd, dc.get());
+        return 0;
+    }
+    case WM_GETDLGCODE:
+        return DLGC_WANTARROWS;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        update(hwnd);
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+        if (controls::style_of(hwnd) & WS_TABSTOP)
+            SetFocus(hwnd);
+        const Well& well = g_wells.at(hwnd);
+        const int x = static_cast<std::int16_t>(LOWORD(static_cast<std::uintptr_t>(lParam)));
+        const int y = static_cast<std::int16_t>(HIWORD(static_cast<std::uintptr_t>(lParam)));
+        for (int i = 0; i < static_cast<int>(well.colours.size()); ++i)
+            if (look::contains(cell_rect(hwnd, well, i), x, y))
+                choose(hwnd, i);
+        return 0;
+    }
+    case WM_KEYDOWN: {
+        const Well& well = g_wells.at(hwnd);
+        const int count = static_cast<int>(well.colours.size());
+        const int at = std::max(well.selection, 0);
+        int target = at;
+        if (wParam == VK_LEFT)
+            target = at - 1;
+        else if (wParam == VK_RIGHT)
+            target = at + 1;
+        else if (wParam == VK_UP)
+            target = at - well.columns;
+        else if (wParam == VK_DOWN)
+            target = at + well.columns;
+        else
+            return 0;
+        if (target >= 0 && target < count)
+            choose(hwnd, target);
+        return 0;
+    }
+    case CW_SETCOLOURS: {
+        Well& well = g_wells.at(hwnd);
+        well.columns = std::max(static_cast<int>(wParam), 1);
+        well.colours = *reinterpret_cast<const std::vector<COLORREF>*>(lParam);
+        well.selection = -1;
+        update(hwnd);
+        return 0;
+    }
+    case CW_SETSELECTION:
+        g_wells.at(hwnd).selection = static_cast<int>(wParam);
+        update(hwnd);
+        return 0;
+    case CW_GETSELECTION:
+        return g_wells.at(hwnd).selection;
+    case CW_SETCOLOUR: {
+        Well& well = g_wells.at(hwnd);
+        const auto index = static_cast<std::size_t>(wParam);
+        if (index < well.colours.size()) {
+            well.colours[index] = static_cast<COLORREF>(lParam);
+            update(hwnd);
+        }
+        return 0;
+    }
+    case CW_GETCOLOUR: {
+        const Well& well = g_wells.at(hwnd);
+        const auto index = static_cast<std::size_t>(wParam);
+        return index < well.colours.size() ? static_cast<LRESULT>(well.colours[index]) : 0;
+    }
+    default:
+        break;
+    }
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+}  // namespace platform::commdlg
