@@ -114,8 +114,12 @@ TEST_F(SettingsFile, FlagIsOnOnlyForValuesThatConvertToOne)
 TEST_F(SettingsFile, LongTextsAreCutToTheirVariables)
 {
     const std::string directory(400, 'd');
-    write_bytes(INI, "Version=2030\r\nImageDir=" + directory + "\r\nDefaultStartUpSpread=" + directory + "\r\n");
+    const std::string file = "Version=2030" + std::string(400, 'x') + "\r\nImageDir=" + directory +
+                             "\r\nDefaultStartUpSpread=" + directory + "\r\n";
+    write_bytes(INI, file);
     GetIniData();
+    TerminateIniFile();
+    EXPECT_EQ(read_bytes(INI), file);  // the version's first 11 characters read 2030: the file is kept
     EXPECT_EQ(std::string(CardDir), std::string(254, 'd'));
     EXPECT_EQ(std::string(DefaultStartUpSpread), std::string(254, 'd'));
 }
