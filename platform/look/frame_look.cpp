@@ -1,0 +1,128 @@
+// Classic frames and captions: 3-D edges, a navy caption when active, a
+// close box with a cross.
+#include "platform/look/frame_look.h"
+
+#include <algorithm>
+
+#include "platform/gdi.h"
+#include "platform/gdi/window_dc.h"
+
+namespace platform::look {
+
+namespace {
+
+constexpr const char* UI_FACE = "MS Sans Serif";
+constexpr int UI_POINTS = 8;
+
+HFONT ui_font(bool bold)
+{
+    static HFONT normal = create_point_font(UI_FACE, UI_POINTS, false);
+    static HFONT heavy = create_point_font(UI_FACE, UI_POINTS, true);
+    return bold ? heavy : normal;
+}
+
+void hline(gdi::Surface& s, int x0, int x1, int y, gdi::Pixel c) { fill_pixels(s, {x0, y, x1, y + 1}, c); }
+void vline(gdi::Surface& s, int x, int y0, int y1, gdi::Pixel c) { fill_pixels(s, {x, y0, x + 1, y1}, c); }
+
+}  // namespace
+
+gdi::Pixel face_pixel() { return gdi::pixel_from_colorref(GetSysColor(COLOR_BTNFACE)); }
+
+void fill_pixels(gdi::Surface& surface, RECT rect, gdi::Pixel colour)
+{
+    rect.left = std::max<LONG>(rect.left, 0);
+    rect.top = std::max<LONG>(rect.top, 0);
+    rect.right = std::min<LONG>(rect.right, surface.width);
+    rect.bottom = std::min<LONG>(rect.bottom, surface.height);
+    for (int y = rect.top; y < rect.bottom; ++y) std::fill(surface.row(y) + rect.left, surface.row(y) + rect.right, colour);
+}
+
+void draw_raised_edge(gdi::Surface& s, RECT r)
+{
+    if (r.right - r.left < 2 || r.bottom - r.top < 2) return;
+    hline(s, r.left, r.right, r.top, WHITE_PIXEL);
+    vline(s, r.left, r.top, r.bottom, WHITE_PIXEL);
+    hline(s, r.left, r.right, r.bottom - 1, BLACK_PIXEL);
+    vline(s, r.right - 1, r.top, r.bottom, BLACK_PIXEL);
+    if (r.right - r.left > 3 && r.bottom - r.top > 3) {
+        hline(s, r.left + 1, r.right - 1, r.bottom - 2, SHADOW_PIXEL);
+        vline(s, r.right - 2, r.top + 1, r.bottom - 1, SHADOW_PIXEL);
+    }
+}
+
+void draw_window_frame(gdi::Surface& s, int border, bool thick)
+{
+    if (border <= 0) return;
+    const RECT all{0, 0, s.width, s.height};
+    if (border == 1) {
+        hline(s, 0, s.width, 0, BLACK_PIXEL);
+        hline(s, 0, s.width, s.height - 1, BLACK_PIXEL);
+        vline(s, 0, 0, s.height, BLACK_PIXEL);
+        vline(s, s.width - 1, 0, s.height, BLACK_PIXEL);
+        return;
+    }
+    const gdi::Pixel face = face_pixel();
+    for (int i = 0; i < border; ++i) {
+        hline(s, i, s.width - i, i, face);
+        hline(s, i, s.width - i, s.height - 1 - i, face);
+        vline(s, i, i, s.height - i, face);
+        vline(s, s.width - 1 - i, i, s.height - i, face);
+    }
+    // The outer edge is raised; a sizing frame shows one more face-coloured row.
+    RECT edge = all;
+    hline(s, edge.left, edge.right, edge.top, face);
+    draw_raised_edge(s, edge);
+    (void)thick;
+}
+
+void draw_caption(gdi::Surface& s, RECT caption, const std::string& text, bool active, RECT closeBox)
+{
+    fill_pixels(s, caption, active ? ACTIVE_CAPTION_PIXEL : INACTIVE_CAPTION_PIXEL);
+    RECT textRect{caption.left + 3, caption.top, (closeBox.right > closeBox.left ? closeBox.left : caption.right) - 2,
+                  caption.bottom};
+    draw_ui_text(s, textRect, text, active ? RGB(255, 255, 255) : RGB(192, 192, 192), true);
+    if (closeBox.right <= closeBox.left) return;
+    fill_pixels(s, closeBox, face_pixel());
+    draw_raised_edge(s, closeBox);
+    // The cross: two diagonals two pixels thick in the middle of the box.
+    const int cx = (closeBox.left + closeBox.right) / 2 - 1;
+    const int cy = (closeBox.top + closeBox.bottom) / 2 - 1;
+    for (int d = -3; d <= 3; ++d) {
+        fill_pixels(s, {cx + d, cy + d, cx + d + 2, cy + d + 1}, BLACK_PIXEL);
+        fill_pixels(s, {cx - d, cy + d, cx - d + 2, cy + d + 1}, BLACK_PIXEL);
+    }
+}
+
+void draw_ui_text(gdi::Surface& s, RECT rect, const std::string& text, COLORREF colour, bool bold)
+{
+    if (text.empty()) return;
+    HDC dc = gdi::create_surface_dc(&s, {0, 0}, rect);
+    if (!dc) return;
+    SelectObject(dc, ui_font(bold));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, colour);
+    DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &rect, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    gdi::destroy_surface_dc(dc);
+}
+
+int ui_text_width(const std::string& text, bool bold)
+{
+    std::string shown;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size()) ++i;
+        shown += text[i];
+    }
+    gdi::Surface scratch(1, 1);
+    HDC dc = gdi::create_surface_dc(&scratch, {0, 0}, {0, 0, 1, 1});
+    SIZE size{};
+    if (dc) {
+        SelectObject(dc, ui_font(bold));
+        GetTextExtentPoint32A(dc, shown.c_str(), static_cast<int>(shown.size()), &size);
+        gdi::destroy_surface_dc(dc);
+    }
+    // Until text can be measured, assume the dialog font's average width.
+    if (size.cx <= 0) size.cx = 6 * static_cast<int>(shown.size());
+    return size.cx;
+}
+
+}  // namespace platform::look

@@ -1,0 +1,31 @@
+// The classic look of window frames and captions, drawn into window pixels.
+#pragma once
+
+#include <string>
+
+#include "platform/gdi/surface.h"
+#include "platform/types.h"
+
+namespace platform::look {
+
+// Pixel values of the classic 3-D palette.
+gdi::Pixel face_pixel();
+constexpr gdi::Pixel WHITE_PIXEL = 0xFFFFFF;
+constexpr gdi::Pixel BLACK_PIXEL = 0x000000;
+constexpr gdi::Pixel SHADOW_PIXEL = 0x808080;
+constexpr gdi::Pixel ACTIVE_CAPTION_PIXEL = 0x000080;
+constexpr gdi::Pixel INACTIVE_CAPTION_PIXEL = 0x808080;
+
+void fill_pixels(gdi::Surface& surface, RECT rect, gdi::Pixel colour);
+// A raised 3-D edge just inside rect.
+void draw_raised_edge(gdi::Surface& surface, RECT rect);
+// The outer frame of a window, border pixels wide (0: none).
+void draw_window_frame(gdi::Surface& surface, int border, bool thick);
+// The caption band with its text and, when closeBox is not empty, the close box.
+void draw_caption(gdi::Surface& surface, RECT caption, const std::string& text, bool active, RECT closeBox);
+// Single-line text with '&' mnemonics, left-aligned and centred vertically in rect.
+void draw_ui_text(gdi::Surface& surface, RECT rect, const std::string& text, COLORREF colour, bool bold);
+// Width in pixels of a label as draw_label draws it.
+int ui_text_width(const std::string& text, bool bold);
+
+}  // namespace platform::look

@@ -1,0 +1,53 @@
+// Menu bar titles, sunken while open, and drop-down lists with greyed
+// (engraved) items, separators and a navy selection bar.
+#include "platform/look/menu_look.h"
+
+#include "platform/look/frame_look.h"
+
+namespace platform::look {
+
+namespace {
+RECT rect_shift(RECT r) { return {r.left + 1, r.top + 1, r.right + 1, r.bottom + 1}; }
+}  // namespace
+
+void draw_menu_bar(gdi::Surface& s, RECT bar, const std::vector<MenuBarTitle>& titles)
+{
+    fill_pixels(s, bar, face_pixel());
+    for (const MenuBarTitle& t : titles) {
+        if (t.selected) {
+            fill_pixels(s, {t.rect.left, t.rect.top, t.rect.right, t.rect.top + 1}, SHADOW_PIXEL);
+            fill_pixels(s, {t.rect.left, t.rect.top, t.rect.left + 1, t.rect.bottom}, SHADOW_PIXEL);
+            fill_pixels(s, {t.rect.left, t.rect.bottom - 1, t.rect.right, t.rect.bottom}, WHITE_PIXEL);
+            fill_pixels(s, {t.rect.right - 1, t.rect.top, t.rect.right, t.rect.bottom}, WHITE_PIXEL);
+        }
+        RECT text = t.rect;
+        text.left += 6 + (t.selected ? 1 : 0);
+        text.top += t.selected ? 1 : 0;
+        draw_ui_text(s, text, t.text, RGB(0, 0, 0), false);
+    }
+}
+
+void draw_popup(gdi::Surface& s, const std::vector<PopupLine>& lines)
+{
+    fill_pixels(s, {0, 0, s.width, s.height}, face_pixel());
+    draw_raised_edge(s, {0, 0, s.width, s.height});
+    for (const PopupLine& line : lines) {
+        if (line.separator) {
+            const int y = (line.rect.top + line.rect.bottom) / 2 - 1;
+            fill_pixels(s, {line.rect.left + 1, y, line.rect.right - 1, y + 1}, SHADOW_PIXEL);
+            fill_pixels(s, {line.rect.left + 1, y + 1, line.rect.right - 1, y + 2}, WHITE_PIXEL);
+            continue;
+        }
+        if (line.selected) fill_pixels(s, line.rect, ACTIVE_CAPTION_PIXEL);
+        RECT text = line.rect;
+        text.left += 18;
+        if (line.grayed) {
+            if (!line.selected) draw_ui_text(s, rect_shift(text), line.text, RGB(255, 255, 255), false);
+            draw_ui_text(s, text, line.text, RGB(128, 128, 128), false);
+        } else {
+            draw_ui_text(s, text, line.text, line.selected ? RGB(255, 255, 255) : RGB(0, 0, 0), false);
+        }
+    }
+}
+
+}  // namespace platform::look

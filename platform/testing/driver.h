@@ -1,0 +1,64 @@
+// The test driver: steps that run whenever the program waits for input.
+//
+// Each step runs at one wait, when the waiting loop (the dialog runner's,
+// a message box's, a common dialog's, an open menu's) has nothing queued.
+// A `when` step first waits, while the virtual clock runs through due
+// timers, until its condition holds. The test fails with a DriverFailure
+// exception when the program waits with no step left and no timer pending,
+// or when the clock has run more than the limit (10 virtual minutes) past
+// the last step while only timers fired.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "platform/testing/ui.h"
+
+namespace platform::testing {
+
+class DriverFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Driver {
+public:
+    using Step = std::function<void(Ui&)>;
+    using Condition = std::function<bool(Ui&)>;
+
+    Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+
+    Ui& ui() { return m_ui; }
+    void then(Step step, std::string what = "");
+    void when(Condition condition, Step step, std::string what = "");
+    void until(Condition condition, std::string what = "");
+    // Puts a step before all others (actions made of several waits use it).
+    void then_first(Step step, std::string what = "");
+    std::size_t steps_left() const { return m_steps.size(); }
+    std::int64_t limit_ms = 10 * 60 * 1000;
+
+    // The headless backend's wait handler.
+    bool on_wait(int timeoutMs);
+    // The windows on screen, for failure messages.
+    std::string describe_screen() const;
+    // Ends the test with a DriverFailure that tells why and what is on screen.
+    [[noreturn]] void fail(const std::string& why) const;
+
+private:
+    struct Entry {
+        Condition condition;
+        Step step;
+        std::string what;
+    };
+    Ui m_ui;
+    std::deque<Entry> m_steps;
+    std::int64_t m_last_step_ms = 0;
+    int m_steps_done = 0;
+};
+
+}  // namespace platform::testing

@@ -1,0 +1,31 @@
+// A fresh headless world for each scenario test.
+#include "platform/testing/harness.h"
+
+#include <stdlib.h>
+
+#include "platform/backend/backend.h"
+
+namespace platform::testing {
+
+Harness::Harness()
+{
+    auto display = std::make_unique<backend::HeadlessBackend>(backend::HeadlessClock::Virtual);
+    m_display = display.get();
+    m_display->set_wait_handler([this](int timeoutMs) { return m_driver.on_wait(timeoutMs); });
+    backend::install_backend(std::move(display));
+    m_previous_folder = std::filesystem::current_path();
+    std::string pattern = (std::filesystem::temp_directory_path() / "qz-scenario-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary working folder");
+    m_folder = pattern;
+    std::filesystem::current_path(m_folder);
+}
+
+Harness::~Harness()
+{
+    if (backend::headless_backend() == m_display) m_display->set_wait_handler(nullptr);
+    std::error_code ignored;
+    std::filesystem::current_path(m_previous_folder, ignored);
+    std::filesystem::remove_all(m_folder, ignored);
+}
+
+}  // namespace platform::testing

@@ -1,0 +1,49 @@
+// One line that gives a scenario test a fresh world:
+//
+//   platform::testing::Harness h;   // headless display, virtual clock,
+//                                   // a fresh temporary working folder
+//   h.then([](Ui& ui) { ui.click_control(IDOK); });
+//   h.when([](Ui& ui) { return ui.find_dialog(3) != nullptr; },
+//          [](Ui& ui) { ui.key(VK_ESCAPE); }, "the shuffle dialog");
+//   ... run the program's code; it waits, the steps answer ...
+//   EXPECT_EQ(h.driver().steps_left(), 0u);
+//
+// The working folder is left and removed when the harness ends. Steps and
+// queries are described in platform/testing/driver.h and ui.h.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/backend/headless/headless_backend.h"
+#include "platform/testing/driver.h"
+
+namespace platform::testing {
+
+class Harness {
+public:
+    Harness();
+    ~Harness();
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+
+    Driver& driver() { return m_driver; }
+    Ui& ui() { return m_driver.ui(); }
+    backend::HeadlessBackend& display() { return *m_display; }
+    const std::filesystem::path& folder() const { return m_folder; }
+
+    void then(Driver::Step step, std::string what = "") { m_driver.then(std::move(step), std::move(what)); }
+    void when(Driver::Condition c, Driver::Step step, std::string what = "")
+    {
+        m_driver.when(std::move(c), std::move(step), std::move(what));
+    }
+    void until(Driver::Condition c, std::string what = "") { m_driver.until(std::move(c), std::move(what)); }
+
+private:
+    Driver m_driver;
+    backend::HeadlessBackend* m_display = nullptr;
+    std::filesystem::path m_previous_folder;
+    std::filesystem::path m_folder;
+};
+
+}  // namespace platform::testing

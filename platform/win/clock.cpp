@@ -1,0 +1,108 @@
+// One clock for timers, pauses and the calendar time, real or virtual.
+#include "platform/clock.h"
+
+#include <chrono>
+#include <thread>
+
+#include "platform/win/clock_source.h"
+#include "platform/win/screen.h"
+
+namespace platform::win::clock {
+
+namespace {
+
+// The virtual calendar starts on a fixed date (15 March 2024, 09:30 UTC) so
+// that seeds taken from it are the same in every test run.
+constexpr std::int64_t VIRTUAL_CALENDAR_START = 1710495000;
+
+struct State {
+    bool is_virtual = true;
+    std::int64_t virtual_ms = 0;
+    std::chrono::steady_clock::time_point real_start = std::chrono::steady_clock::now();
+};
+
+State& state()
+{
+    static State s;
+    return s;
+}
+
+}  // namespace
+
+void set_virtual(bool on) { state().is_virtual = on; }
+bool is_virtual() { return state().is_virtual; }
+
+std::int64_t now_ms()
+{
+    State& s = state();
+    if (s.is_virtual) return s.virtual_ms;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - s.real_start)
+        .count();
+}
+
+void wait_until(std::int64_t ms)
+{
+    State& s = state();
+    if (s.is_virtual) {
+        if (ms > s.virtual_ms) s.virtual_ms = ms;
+        return;
+    }
+    const std::int64_t now = now_ms();
+    if (ms > now) std::this_thread::sleep_for(std::chrono::milliseconds(ms - now));
+}
+
+void advance(std::int64_t ms)
+{
+    if (ms > 0 && state().is_virtual) state().virtual_ms += ms;
+}
+
+std::int64_t calendar_seconds()
+{
+    if (is_virtual()) return VIRTUAL_CALENDAR_START + state().virtual_ms / 1000;
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace platform::win::clock
+
+namespace platform {
+
+namespace {
+unsigned g_random_seed = 1;
+}
+
+DWORD GetTickCount() { return static_cast<DWORD>(win::clock::now_ms()); }
+
+std::int64_t calendar_time() { return win::clock::calendar_seconds(); }
+
+void Sleep(DWORD milliseconds)
+{
+    win::present_screen();
+    win::clock::wait_until(win::clock::now_ms() + milliseconds);
+}
+
+void wait_next_second()
+{
+    win::present_screen();
+    if (win::clock::is_virtual()) {
+        const std::int64_t now = win::clock::now_ms();
+        win::clock::wait_until((now / 1000 + 1) * 1000);
+        return;
+    }
+    const std::int64_t start = calendar_time();
+    while (calendar_time() == start) {
+        const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
+        const auto into_second = std::chrono::duration_cast<std::chrono::milliseconds>(since_epoch).count() % 1000;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000 - into_second + 1));
+    }
+}
+
+void random_seed(unsigned seed) { g_random_seed = seed; }
+
+int random_next()
+{
+    g_random_seed = g_random_seed * 214013u + 2531011u;
+    return static_cast<int>((g_random_seed >> 16) & 0x7FFF);
+}
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+// The layer's clock underneath GetTickCount, timers and pauses: real time in
+// the program, a virtual time in tests that moves only when told to.
+#pragma once
+
+#include <cstdint>
+
+namespace platform::win::clock {
+
+void set_virtual(bool on);
+bool is_virtual();
+// Milliseconds since the clock started.
+std::int64_t now_ms();
+// Blocks (real) or jumps (virtual) until now_ms() reaches the time; never spins.
+void wait_until(std::int64_t ms);
+// Moves the virtual clock forward; the real clock cannot be moved.
+void advance(std::int64_t ms);
+// Seconds since 1970 on this clock (the virtual one starts on a fixed date).
+std::int64_t calendar_seconds();
+
+}  // namespace platform::win::clock

@@ -1,0 +1,26 @@
+// The window manager's global state: z-order of the top-level windows, focus,
+// activation, capture and the pointer.
+#pragma once
+
+#include <vector>
+
+#include "platform/types.h"
+
+namespace platform::win {
+
+struct Desktop {
+    std::vector<HWND> z_order;  // top-level windows, topmost first
+    HWND focus = nullptr;
+    HWND active = nullptr;
+    HWND capture = nullptr;
+    HWND program_window = nullptr;  // the first top-level window: its caption and icon are the OS window's
+    POINT pointer{};
+    HCURSOR shown_cursor = nullptr;
+    bool cursor_shown_once = false;
+};
+
+Desktop& desktop();
+// Registers the built-in classes and hooks the drawing code; runs once.
+void ensure_started();
+
+}  // namespace platform::win

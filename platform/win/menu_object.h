@@ -1,0 +1,52 @@
+// Menu bars: the window's own copy of a menu resource, its layout on the
+// bar and in drop-down lists, and the modal loop that runs an open menu.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/resources.h"
+#include "platform/types.h"
+
+namespace platform::win {
+
+struct Window;
+
+struct MenuItem {
+    std::string text;  // empty for a separator
+    int id = 0;
+    bool grayed = false;
+    bool separator = false;
+};
+struct MenuPopup {
+    std::string text;
+    std::vector<MenuItem> items;
+};
+struct Menu {
+    std::vector<MenuPopup> popups;
+};
+
+HMENU create_menu(const MenuTemplate& menuTemplate);
+Menu* find_menu(HMENU menu);
+void destroy_menu(HMENU menu);
+
+// Bar titles in window coordinates.
+std::vector<RECT> menu_title_rects(const Window& topLevel);
+void draw_menu_bar(Window& topLevel);
+
+// A drop-down list laid out on the screen below its title.
+struct PopupLayout {
+    RECT screen_rect{};
+    std::vector<RECT> item_rects;  // screen coordinates
+};
+PopupLayout popup_layout(const Window& topLevel, int popupIndex);
+
+// Runs an open menu until an item is chosen or the menu is left; a chosen
+// item sends WM_COMMAND(id, 0) with lParam 0 to the window afterwards.
+// title: the title selected at start; open: whether its list opens at once.
+void track_menu(HWND topLevel, int title, bool open);
+bool menu_is_tracking();
+// The title of a '&' mnemonic letter (case-insensitive), -1 when none.
+int menu_title_for_mnemonic(const Menu& menu, int ch);
+
+}  // namespace platform::win

@@ -1,0 +1,293 @@
+// The modal loop of an open menu: keyboard and mouse move between titles and
+// items; other messages are dispatched as usual so windows keep painting.
+#include <cctype>
+#include <memory>
+
+#include "platform/look/menu_look.h"
+#include "platform/messages.h"
+#include "platform/queue.h"
+#include "platform/window.h"
+#include "platform/win/menu_object.h"
+#include "platform/win/nonclient.h"
+#include "platform/win/rect_util.h"
+#include "platform/win/screen.h"
+#include "platform/win/window_object.h"
+
+namespace platform::win {
+
+namespace {
+
+struct Tracking {
+    HWND window = nullptr;
+    int title = -1;
+    bool open = false;
+    int item = -1;
+    std::unique_ptr<gdi::Surface> popup;
+};
+
+Tracking* g_tracking = nullptr;
+
+const MenuPopup* current_popup(const Tracking& t)
+{
+    const Window* w = find(t.window);
+    const Menu* menu = w ? find_menu(w->menu) : nullptr;
+    if (!menu || t.title < 0 || t.title >= static_cast<int>(menu->popups.size())) return nullptr;
+    return &menu->popups[t.title];
+}
+
+void redraw(Tracking& t)
+{
+    Window* w = find(t.window);
+    if (!w) return;
+    draw_menu_bar(*w);
+    const MenuPopup* popup = current_popup(t);
+    if (!t.open || !popup) {
+        set_overlay(nullptr, {});
+        t.popup.reset();
+        return;
+    }
+    const PopupLayout layout = popup_layout(*w, t.title);
+    const RECT r = layout.screen_rect;
+    auto surface = std::make_unique<gdi::Surface>(rect_width(r), rect_height(r));
+    std::vector<look::PopupLine> lines;
+    for (std::size_t i = 0; i < popup->items.size(); ++i) {
+        const MenuItem& item = popup->items[i];
+        lines.push_back({item.text, item.separator, item.grayed, static_cast<int>(i) == t.item,
+                         rect_offset(layout.item_rects[i], -r.left, -r.top)});
+    }
+    look::draw_popup(*surface, lines);
+    set_overlay(surface.get(), {r.left, r.top});
+    t.popup = std::move(surface);
+}
+
+int step_item(const MenuPopup& popup, int from, int direction)
+{
+    const int n = static_cast<int>(popup.items.size());
+    if (n == 0) return -1;
+    int i = from >= 0 ? from : (direction > 0 ? -1 : n);
+    for (int tries = 0; tries < n; ++tries) {
+        i = (i + direction + n) % n;
+        if (!popup.items[i].separator) return i;
+    }
+    return -1;
+}
+
+int item_for_mnemonic(const MenuPopup& popup, int ch)
+{
+    const int wanted = std::toupper(ch & 0xFF);
+    for (std::size_t i = 0; i < popup.items.size(); ++i) {
+        const std::string& text = popup.items[i].text;
+        const auto amp = text.find('&');
+        if (amp != std::string::npos && amp + 1 < text.size() &&
+            std::toupper(static_cast<unsigned char>(text[amp + 1])) == wanted) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+enum class Outcome { Continue, Leave, Choose };
+
+void open_title(Tracking& t, int title, bool selectFirst)
+{
+    t.title = title;
+    t.open = true;
+    t.item = -1;
+    if (selectFirst) {
+        if (const MenuPopup* p = current_popup(t)) t.item = step_item(*p, -1, 1);
+    }
+}
+
+Outcome on_key(Tracking& t, int vk)
+{
+    const Window* w = find(t.window);
+    const Menu* menu = w ? find_menu(w->menu) : nullptr;
+    if (!menu || menu->popups.empty()) return Outcome::Leave;
+    const int titles = static_cast<int>(menu->popups.size());
+    const MenuPopup* popup = current_popup(t);
+    switch (vk) {
+    case VK_MENU:
+    case VK_F10:
+        return Outcome::Leave;
+    case VK_ESCAPE:
+        if (!t.open) return Outcome::Leave;
+        t.open = false;
+        t.item = -1;
+        return Outcome::Continue;
+    case VK_LEFT:
+    case VK_RIGHT: {
+        const int next = (t.title + (vk == VK_LEFT ? -1 : 1) + titles) % titles;
+        if (t.open) {
+            open_title(t, next, true);
+        } else {
+            t.title = next;
+        }
+        return Outcome::Continue;
+    }
+    case VK_DOWN:
+    case VK_UP:
+        if (!t.open) {
+            open_title(t, t.title, true);
+        } else if (popup) {
+            t.item = step_item(*popup, t.item, vk == VK_DOWN ? 1 : -1);
+        }
+        return Outcome::Continue;
+    case VK_RETURN:
+        if (!t.open) {
+            open_title(t, t.title, true);
+            return Outcome::Continue;
+        }
+        if (!popup || t.item < 0) return Outcome::Continue;
+        return popup->items[t.item].grayed ? Outcome::Leave : Outcome::Choose;
+    default:
+        break;
+    }
+    const bool letter = (vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9');
+    if (!letter) return Outcome::Continue;
+    if (!t.open) {
+        const int title = menu_title_for_mnemonic(*menu, vk);
+        if (title >= 0) open_title(t, title, true);
+        return Outcome::Continue;
+    }
+    if (!popup) return Outcome::Continue;
+    const int item = item_for_mnemonic(*popup, vk);
+    if (item < 0 || popup->items[item].grayed) return Outcome::Continue;
+    t.item = item;
+    return Outcome::Choose;
+}
+
+Outcome on_mouse(Tracking& t, UINT message, POINT screenPoint)
+{
+    const Window* w = find(t.window);
+    if (!w) return Outcome::Leave;
+    const std::vector<RECT> titles = menu_title_rects(*w);
+    int title = -1;
+    for (std::size_t i = 0; i < titles.size(); ++i) {
+        if (rect_contains(rect_offset(titles[i], w->rect.left, w->rect.top), screenPoint)) title = static_cast<int>(i);
+    }
+    int item = -1;
+    bool in_popup = false;
+    const MenuPopup* popup = current_popup(t);
+    if (t.open && popup) {
+        const PopupLayout layout = popup_layout(*w, t.title);
+        in_popup = rect_contains(layout.screen_rect, screenPoint);
+        for (std::size_t i = 0; i < layout.item_rects.size(); ++i) {
+            if (rect_contains(layout.item_rects[i], screenPoint) && !popup->items[i].separator) item = static_cast<int>(i);
+        }
+    }
+    const bool down = message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN;
+    const bool up = message == WM_LBUTTONUP || message == WM_RBUTTONUP;
+    if (down) {
+        if (title >= 0) {
+            if (t.open && title == t.title) {
+                t.open = false;
+                t.item = -1;
+            } else {
+                open_title(t, title, false);
+            }
+            return Outcome::Continue;
+        }
+        if (in_popup) {
+            t.item = item;
+            return Outcome::Continue;
+        }
+        return Outcome::Leave;
+    }
+    if (up) {
+        if (in_popup && item >= 0 && !popup->items[item].grayed) {
+            t.item = item;
+            return Outcome::Choose;
+        }
+        return Outcome::Continue;
+    }
+    if (title >= 0 && t.open && title != t.title) {
+        open_title(t, title, false);
+    } else if (in_popup) {
+        t.item = item;
+    }
+    return Outcome::Continue;
+}
+
+// Mouse messages arrive in client coordinates of their window, or in screen
+// coordinates for the non-client ones.
+bool mouse_point(const MSG& m, UINT& message, POINT& screenPoint)
+{
+    constexpr UINT NC_BASE = 0x00A0;
+    const int x = static_cast<short>(LOWORD(m.lParam));
+    const int y = static_cast<short>(HIWORD(m.lParam));
+    if (m.message >= NC_BASE && m.message <= NC_BASE + 5) {
+        message = m.message - NC_BASE + WM_MOUSEMOVE;
+        screenPoint = {x, y};
+        return true;
+    }
+    if (m.message < WM_MOUSEMOVE || m.message > WM_RBUTTONUP) return false;
+    message = m.message;
+    screenPoint = {x, y};
+    ClientToScreen(m.hwnd, &screenPoint);
+    return true;
+}
+
+}  // namespace
+
+int selected_menu_title(HWND window)
+{
+    return g_tracking && g_tracking->window == window ? g_tracking->title : -1;
+}
+
+void redraw_open_popup()
+{
+    if (g_tracking) redraw(*g_tracking);
+}
+
+bool menu_is_tracking() { return g_tracking != nullptr; }
+
+void track_menu(HWND topLevel, int title, bool open)
+{
+    Window* w = find(topLevel);
+    if (!w || g_tracking || !find_menu(w->menu) || find_menu(w->menu)->popups.empty()) return;
+    Tracking t;
+    t.window = topLevel;
+    if (open) {
+        open_title(t, title, false);
+    } else {
+        t.title = title;
+    }
+    g_tracking = &t;
+    SetCapture(topLevel);
+    redraw(t);
+    int chosen = 0;
+    for (;;) {
+        MSG m;
+        if (!GetMessageA(&m, nullptr, 0, 0)) {
+            PostQuitMessage(static_cast<int>(m.wParam));
+            break;
+        }
+        if (!find(topLevel)) break;
+        Outcome outcome = Outcome::Continue;
+        UINT mouse = 0;
+        POINT p{};
+        if (m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN) {
+            outcome = on_key(t, static_cast<int>(m.wParam));
+        } else if (m.message == WM_KEYUP || m.message == WM_SYSKEYUP || m.message == WM_CHAR || m.message == WM_SYSCHAR) {
+            continue;
+        } else if (mouse_point(m, mouse, p)) {
+            outcome = on_mouse(t, mouse, p);
+        } else {
+            DispatchMessageA(&m);
+            continue;
+        }
+        if (outcome == Outcome::Choose) {
+            if (const MenuPopup* popup = current_popup(t)) chosen = popup->items[t.item].id;
+            break;
+        }
+        if (outcome == Outcome::Leave) break;
+        redraw(t);
+    }
+    g_tracking = nullptr;
+    set_overlay(nullptr, {});
+    if (GetCapture() == topLevel) ReleaseCapture();
+    if (Window* again = find(topLevel)) draw_menu_bar(*again);
+    if (chosen) SendMessageA(topLevel, WM_COMMAND, MAKEWPARAM(chosen, 0), 0);
+}
+
+}  // namespace platform::win

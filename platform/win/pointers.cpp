@@ -1,0 +1,184 @@
+// Pointers and icons loaded from resource bundles (or the standard arrow and
+// I-beam), and the choice of the pointer shown at the mouse.
+#include "platform/win/pointers.h"
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/resources.h"
+#include "platform/window.h"
+#include "platform/win/desktop.h"
+#include "platform/win/window_manager.h"
+
+namespace platform::win {
+
+namespace {
+
+struct Pointer {
+    int id = 0;
+    bool is_arrow = false;
+    backend::CursorImage image;
+};
+
+struct Tables {
+    std::unordered_map<std::uintptr_t, std::unique_ptr<Pointer>> pointers;
+    std::unordered_map<std::uintptr_t, std::unique_ptr<backend::IconImage>> icons;
+    std::map<std::pair<const void*, int>, std::uintptr_t> loaded_pointers;
+    std::map<std::pair<const void*, int>, std::uintptr_t> loaded_icons;
+    std::uintptr_t next = 0x30010;
+};
+
+Tables& tables()
+{
+    static Tables t;
+    return t;
+}
+
+// A vertical I-beam with serifs, hot spot in its middle.
+backend::CursorImage ibeam_image()
+{
+    backend::CursorImage c;
+    c.hotX = 4;
+    c.hotY = 8;
+    auto set = [&](int x, int y) { c.pixels[y * 32 + x] = 1; };
+    for (int y = 0; y <= 16; ++y) set(4, y);
+    for (int x = 1; x <= 7; ++x) {
+        if (x == 4) continue;
+        if (x < 4 ? x >= 2 : x <= 6) {
+            set(x, 0);
+            set(x, 16);
+        }
+    }
+    return c;
+}
+
+std::uintptr_t store_pointer(std::unique_ptr<Pointer> p)
+{
+    Tables& t = tables();
+    const std::uintptr_t key = t.next;
+    t.next += 4;
+    t.pointers.emplace(key, std::move(p));
+    return key;
+}
+
+const Pointer* find_pointer(HCURSOR cursor)
+{
+    auto& map = tables().pointers;
+    auto it = map.find(reinterpret_cast<std::uintptr_t>(cursor));
+    return it == map.end() ? nullptr : it->second.get();
+}
+
+}  // namespace
+
+const backend::CursorImage* cursor_image(HCURSOR cursor)
+{
+    const Pointer* p = find_pointer(cursor);
+    return p && !p->is_arrow ? &p->image : nullptr;
+}
+
+const backend::IconImage* icon_image(HICON icon)
+{
+    auto& map = tables().icons;
+    auto it = map.find(reinterpret_cast<std::uintptr_t>(icon));
+    return it == map.end() ? nullptr : it->second.get();
+}
+
+int pointer_id(HCURSOR cursor)
+{
+    const Pointer* p = find_pointer(cursor);
+    return p ? p->id : 0;
+}
+
+HCURSOR shown_pointer() { return desktop().shown_cursor; }
+
+void update_pointer_at(POINT screenPoint)
+{
+    const Window* w = find(window_at(screenPoint, nullptr));
+    HCURSOR wanted = w && w->window_class ? w->window_class->cursor : LoadCursorA(nullptr, IDC_ARROW);
+    Desktop& d = desktop();
+    if (d.cursor_shown_once && wanted == d.shown_cursor) return;
+    d.cursor_shown_once = true;
+    d.shown_cursor = wanted;
+    backend::current_backend().set_cursor(cursor_image(wanted));
+}
+
+}  // namespace platform::win
+
+namespace platform {
+
+HCURSOR LoadCursorA(HINSTANCE instance, int id)
+{
+    using namespace win;
+    Tables& t = tables();
+    const ResourceBundle* bundle = instance_resources(instance);
+    const auto key = std::make_pair(static_cast<const void*>(bundle), id);
+    if (auto it = t.loaded_pointers.find(key); it != t.loaded_pointers.end()) return reinterpret_cast<HCURSOR>(it->second);
+    auto p = std::make_unique<Pointer>();
+    p->id = id;
+    if (!bundle) {
+        if (id == IDC_ARROW) {
+            p->is_arrow = true;
+        } else if (id == IDC_IBEAM) {
+            p->image = ibeam_image();
+        } else {
+            return nullptr;
+        }
+    } else {
+        const CursorTemplate* found = nullptr;
+        for (const CursorTemplate& c : bundle->cursors) {
+            if (c.id == id) found = &c;
+        }
+        if (!found) return nullptr;
+        p->image.hotX = found->hotX;
+        p->image.hotY = found->hotY;
+        for (std::size_t y = 0; y < found->rows.size() && y < 32; ++y) {
+            const char* row = found->rows[y];
+            for (int x = 0; row && x < 32 && row[x]; ++x) {
+                const char ch = row[x];
+                p->image.pixels[y * 32 + x] = ch == '#' ? 1 : ch == 'o' ? 2 : ch == '~' ? 3 : 0;
+            }
+        }
+    }
+    const std::uintptr_t handle = store_pointer(std::move(p));
+    t.loaded_pointers[key] = handle;
+    return reinterpret_cast<HCURSOR>(handle);
+}
+
+HICON LoadIconA(HINSTANCE instance, int id)
+{
+    using namespace win;
+    Tables& t = tables();
+    const ResourceBundle* bundle = instance_resources(instance);
+    if (!bundle) return nullptr;
+    const auto key = std::make_pair(static_cast<const void*>(bundle), id);
+    if (auto it = t.loaded_icons.find(key); it != t.loaded_icons.end()) return reinterpret_cast<HICON>(it->second);
+    const IconTemplate* found = nullptr;
+    for (const IconTemplate& i : bundle->icons) {
+        if (i.id == id) found = &i;
+    }
+    if (!found || found->width <= 0 || found->height <= 0) return nullptr;
+    auto icon = std::make_unique<backend::IconImage>();
+    icon->width = found->width;
+    icon->height = found->height;
+    icon->argb.assign(static_cast<std::size_t>(found->width) * found->height, 0);
+    for (int y = 0; y < found->height && y < static_cast<int>(found->rows.size()); ++y) {
+        const char* row = found->rows[y];
+        for (int x = 0; row && x < found->width && row[x]; ++x) {
+            for (const IconPaletteEntry& e : found->palette) {
+                if (e.key == row[x] && row[x] != ' ') {
+                    icon->argb[y * found->width + x] = 0xFF000000u | (GetRValue(e.colour) << 16) |
+                                                       (GetGValue(e.colour) << 8) | GetBValue(e.colour);
+                }
+            }
+        }
+    }
+    const std::uintptr_t handle = t.next;
+    t.next += 4;
+    t.icons.emplace(handle, std::move(icon));
+    t.loaded_icons[key] = handle;
+    return reinterpret_cast<HICON>(handle);
+}
+
+}  // namespace platform

@@ -1,0 +1,131 @@
+// Screen composition with dirty tracking, and prompt presentation.
+#include "platform/win/screen.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/backend/backend.h"
+#include "platform/win/clock_source.h"
+#include "platform/win/desktop.h"
+#include "platform/win/rect_util.h"
+#include "platform/win/window_object.h"
+
+namespace platform::win {
+
+namespace {
+
+constexpr gdi::Pixel DESKTOP_COLOUR = 0x008080;
+constexpr std::int64_t PRESENT_INTERVAL_MS = 30;
+
+struct ScreenState {
+    gdi::Surface pixels;
+    RECT dirty{};
+    bool changed_since_present = true;
+    std::int64_t last_present_ms = 0;
+    const gdi::Surface* overlay = nullptr;
+    POINT overlay_at{};
+    bool presenting = false;
+};
+
+ScreenState& state()
+{
+    static ScreenState s = [] {
+        ScreenState init;
+        auto& backend = backend::current_backend();
+        init.pixels = gdi::Surface(backend.screen_width(), backend.screen_height(), DESKTOP_COLOUR);
+        init.dirty = {0, 0, init.pixels.width, init.pixels.height};
+        return init;
+    }();
+    return s;
+}
+
+void blit(gdi::Surface& dst, const gdi::Surface& src, POINT at, const RECT& clip)
+{
+    RECT area = rect_intersect(clip, {at.x, at.y, at.x + src.width, at.y + src.height});
+    if (rect_empty(area)) return;
+    const int w = rect_width(area);
+    for (int y = area.top; y < area.bottom; ++y) {
+        std::memcpy(dst.row(y) + area.left, src.row(y - at.y) + (area.left - at.x), sizeof(gdi::Pixel) * w);
+    }
+}
+
+}  // namespace
+
+gdi::Surface& screen() { return state().pixels; }
+
+void resize_screen_surface(int width, int height)
+{
+    ScreenState& s = state();
+    s.pixels = gdi::Surface(std::max(1, width), std::max(1, height), DESKTOP_COLOUR);
+    s.dirty = {0, 0, s.pixels.width, s.pixels.height};
+}
+
+void mark_screen_dirty(const RECT& screenRect)
+{
+    ScreenState& s = state();
+    s.dirty = rect_union(s.dirty, rect_intersect(screenRect, {0, 0, s.pixels.width, s.pixels.height}));
+}
+
+void mark_window_dirty(const Window& topLevel, const RECT& rect)
+{
+    if (!really_visible(topLevel) || topLevel.show_state == ShowState::Minimised) return;
+    mark_screen_dirty(rect_offset(rect, topLevel.rect.left, topLevel.rect.top));
+}
+
+void compose_screen()
+{
+    ScreenState& s = state();
+    if (rect_empty(s.dirty)) return;
+    const RECT area = s.dirty;
+    s.dirty = {};
+    for (int y = area.top; y < area.bottom; ++y) std::fill(s.pixels.row(y) + area.left, s.pixels.row(y) + area.right, DESKTOP_COLOUR);
+    const auto& z = desktop().z_order;
+    for (auto it = z.rbegin(); it != z.rend(); ++it) {
+        const Window* w = find(*it);
+        if (!w || !w->visible() || w->show_state == ShowState::Minimised || !w->surface) continue;
+        blit(s.pixels, *w->surface, {w->rect.left, w->rect.top}, area);
+    }
+    if (s.overlay) blit(s.pixels, *s.overlay, s.overlay_at, area);
+    s.changed_since_present = true;
+}
+
+void present_screen()
+{
+    ScreenState& s = state();
+    if (s.presenting) return;
+    compose_screen();
+    if (!s.changed_since_present) return;
+    s.presenting = true;
+    backend::current_backend().present(s.pixels);
+    s.presenting = false;
+    s.changed_since_present = false;
+    s.last_present_ms = clock::now_ms();
+}
+
+void note_drawing(const gdi::Surface* target, const RECT& changed)
+{
+    for (HWND h : desktop().z_order) {
+        const Window* w = find(h);
+        if (w && w->surface.get() == target) {
+            mark_window_dirty(*w, changed);
+            break;
+        }
+    }
+    if (clock::is_virtual()) return;
+    ScreenState& s = state();
+    if (clock::now_ms() - s.last_present_ms >= PRESENT_INTERVAL_MS) {
+        present_screen();
+        backend::current_backend().poll_events();
+    }
+}
+
+void set_overlay(const gdi::Surface* surface, POINT at)
+{
+    ScreenState& s = state();
+    if (s.overlay) mark_screen_dirty({s.overlay_at.x, s.overlay_at.y, s.overlay_at.x + s.overlay->width, s.overlay_at.y + s.overlay->height});
+    s.overlay = surface;
+    s.overlay_at = at;
+    if (surface) mark_screen_dirty({at.x, at.y, at.x + surface->width, at.y + surface->height});
+}
+
+}  // namespace platform::win

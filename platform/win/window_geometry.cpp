@@ -1,0 +1,284 @@
+// Placement of windows: show states, moves and sizes, coordinates and the
+// window under a point.
+#include <algorithm>
+
+#include "platform/look/frame_look.h"
+#include "platform/messages.h"
+#include "platform/queue.h"
+#include "platform/window.h"
+#include "platform/win/desktop.h"
+#include "platform/win/rect_util.h"
+#include "platform/win/screen.h"
+#include "platform/win/window_manager.h"
+
+namespace platform::win {
+
+namespace {
+
+constexpr WPARAM SIZE_RESTORED = 0;
+constexpr WPARAM SIZE_MINIMIZED = 1;
+constexpr WPARAM SIZE_MAXIMIZED = 2;
+
+void send_size(HWND hwnd)
+{
+    const Window* w = find(hwnd);
+    if (!w) return;
+    const RECT c = client_in_window(*w);
+    const WPARAM kind = w->show_state == ShowState::Maximised   ? SIZE_MAXIMIZED
+                        : w->show_state == ShowState::Minimised ? SIZE_MINIMIZED
+                                                                : SIZE_RESTORED;
+    SendMessageA(hwnd, WM_SIZE, kind, MAKELPARAM(rect_width(c), rect_height(c)));
+}
+
+// Where a point lies among the children of window, given in its client coordinates.
+HWND child_at(const Window& window, POINT client)
+{
+    for (HWND h : window.children) {
+        const Window* c = find(h);
+        if (c && c->visible() && rect_contains(c->rect, client)) {
+            return child_at(*c, {client.x - c->rect.left, client.y - c->rect.top});
+        }
+    }
+    return window.handle;
+}
+
+}  // namespace
+
+RECT maximised_rect(const Window& window)
+{
+    const FrameMetrics m = frame_metrics(window);
+    const gdi::Surface& s = screen();
+    return {-m.border, -m.border, s.width + m.border, s.height + m.border};
+}
+
+void set_top_level_rect(Window& window, const RECT& rect)
+{
+    mark_screen_dirty(window.rect);
+    const bool resized = rect_width(rect) != rect_width(window.rect) || rect_height(rect) != rect_height(window.rect);
+    window.rect = rect;
+    if (window.show_state == ShowState::Normal) window.restored = rect;
+    if (resized || !window.surface) {
+        window.surface = std::make_unique<gdi::Surface>(std::max(1, rect_width(rect)), std::max(1, rect_height(rect)),
+                                                        look::face_pixel());
+        draw_nonclient(window);
+    }
+    mark_screen_dirty(window.rect);
+}
+
+HWND window_at(POINT p, Hit* hit)
+{
+    for (HWND h : desktop().z_order) {
+        const Window* w = find(h);
+        if (!w || !w->visible() || w->show_state == ShowState::Minimised || !rect_contains(w->rect, p)) continue;
+        const Hit where = hit_test(*w, p);
+        if (hit) *hit = where;
+        if (where != Hit::Client) return h;
+        const RECT c = client_in_window(*w);
+        return child_at(*w, {p.x - w->rect.left - c.left, p.y - w->rect.top - c.top});
+    }
+    if (hit) *hit = Hit::Nowhere;
+    return nullptr;
+}
+
+}  // namespace platform::win
+
+namespace platform {
+
+BOOL IsWindow(HWND hwnd) { return win::find(hwnd) ? TRUE : FALSE; }
+
+BOOL IsWindowVisible(HWND hwnd)
+{
+    const win::Window* w = win::find(hwnd);
+    return w && win::really_visible(*w) ? TRUE : FALSE;
+}
+
+BOOL IsChild(HWND parent, HWND hwnd)
+{
+    if (!win::find(parent) || parent == hwnd) return FALSE;
+    return win::is_same_or_descendant(parent, hwnd) ? TRUE : FALSE;
+}
+
+HWND GetParent(HWND hwnd)
+{
+    const win::Window* w = win::find(hwnd);
+    if (!w) return nullptr;
+    return w->parent ? w->parent : w->owner;
+}
+
+BOOL ShowWindow(HWND hwnd, int cmdShow)
+{
+    win::Window* w = win::find(hwnd);
+    if (!w) return FALSE;
+    const BOOL was_visible = w->visible() ? TRUE : FALSE;
+    if (w->is_child()) {
+        if (cmdShow == SW_HIDE) {
+            if (!was_visible) return FALSE;
+            w->style &= ~WS_VISIBLE;
+            const HWND parent = w->parent;
+            const RECT old = w->rect;
+            if (win::is_same_or_descendant(hwnd, win::desktop().focus)) SetFocus(win::top_level_of(w)->handle);
+            win::uncover(parent, old);
+            return TRUE;
+        }
+        if (was_visible) return TRUE;
+        w->style |= WS_VISIBLE;
+        win::invalidate(*w, nullptr, false);
+        win::paint_now(hwnd);
+        return FALSE;
+    }
+    using win::ShowState;
+    bool resized = false;
+    switch (cmdShow) {
+    case SW_HIDE: {
+        if (!was_visible) return FALSE;
+        w->style &= ~WS_VISIBLE;
+        win::mark_screen_dirty(w->rect);
+        win::Desktop& d = win::desktop();
+        if (d.active == hwnd) {
+            d.active = nullptr;
+            win::activate_next(w->owner);
+        }
+        return TRUE;
+    }
+    case SW_SHOWMAXIMIZED:
+        if (w->show_state != ShowState::Maximised) {
+            w->show_state = ShowState::Maximised;
+            win::set_top_level_rect(*w, win::maximised_rect(*w));
+            resized = true;
+        }
+        break;
+    case SW_MINIMIZE:
+    case SW_SHOWMINIMIZED:
+        if (w->show_state != ShowState::Minimised) {
+            w->show_state = ShowState::Minimised;
+            win::mark_screen_dirty(w->rect);
+        }
+        break;
+    case SW_RESTORE:
+    case SW_SHOWNORMAL:
+        if (w->show_state != ShowState::Normal) {
+            const bool was_maximised = w->show_state == ShowState::Maximised;
+            w->show_state = ShowState::Normal;
+            win::set_top_level_rect(*w, w->restored);
+            resized = was_maximised;
+        }
+        break;
+    default:
+        break;
+    }
+    w->style |= WS_VISIBLE;
+    if ((!was_visible || resized) && w->show_state != ShowState::Minimised) win::erase_and_invalidate(*w);
+    win::mark_screen_dirty(w->rect);
+    if (resized) win::send_size(hwnd);
+    if (!win::find(hwnd)) return was_visible;
+    if (cmdShow == SW_MINIMIZE) {
+        if (win::desktop().active == hwnd) {
+            win::desktop().active = nullptr;
+            win::activate_next(w->owner);
+        }
+    } else {
+        win::activate(hwnd, true);
+    }
+    return was_visible;
+}
+
+BOOL GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* placement)
+{
+    const win::Window* w = win::find(hwnd);
+    if (!w || !placement) return FALSE;
+    placement->flags = 0;
+    placement->showCmd = w->show_state == win::ShowState::Maximised   ? SW_SHOWMAXIMIZED
+                         : w->show_state == win::ShowState::Minimised ? SW_SHOWMINIMIZED
+                                                                      : SW_SHOWNORMAL;
+    placement->ptMinPosition = {-1, -1};
+    placement->ptMaxPosition = {w->is_child() ? -1 : -win::frame_metrics(*w).border, -1};
+    placement->rcNormalPosition = w->is_child() || w->show_state == win::ShowState::Normal ? w->rect : w->restored;
+    return TRUE;
+}
+
+BOOL SetWindowPos(HWND hwnd, HWND, int x, int y, int cx, int cy, UINT flags)
+{
+    win::Window* w = win::find(hwnd);
+    if (!w) return FALSE;
+    RECT r = w->rect;
+    if (!(flags & SWP_NOMOVE)) r = win::rect_offset(r, x - r.left, y - r.top);
+    if (!(flags & SWP_NOSIZE)) {
+        r.right = r.left + std::max(0, cx);
+        r.bottom = r.top + std::max(0, cy);
+    }
+    const bool resized = win::rect_width(r) != win::rect_width(w->rect) || win::rect_height(r) != win::rect_height(w->rect);
+    if (w->is_child()) {
+        const RECT old = w->rect;
+        w->rect = r;
+        if (win::really_visible(*w)) {
+            win::uncover(w->parent, old);
+            if (win::Window* again = win::find(hwnd)) win::invalidate(*again, nullptr, false);
+            win::paint_now(hwnd);
+        }
+    } else {
+        if (w->show_state == win::ShowState::Maximised) w->show_state = win::ShowState::Normal;
+        win::set_top_level_rect(*w, r);
+        if (resized && w->visible()) win::erase_and_invalidate(*w);
+    }
+    if (resized) win::send_size(hwnd);
+    return TRUE;
+}
+
+BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL)
+{
+    return SetWindowPos(hwnd, nullptr, x, y, width, height, SWP_NOZORDER);
+}
+
+BOOL GetClientRect(HWND hwnd, RECT* rect)
+{
+    const win::Window* w = win::find(hwnd);
+    if (!w || !rect) return FALSE;
+    const RECT c = win::client_in_window(*w);
+    *rect = {0, 0, win::rect_width(c), win::rect_height(c)};
+    return TRUE;
+}
+
+BOOL GetWindowRect(HWND hwnd, RECT* rect)
+{
+    const win::Window* w = win::find(hwnd);
+    if (!w || !rect) return FALSE;
+    if (!w->is_child()) {
+        *rect = w->rect;
+        return TRUE;
+    }
+    POINT origin{0, 0};
+    ClientToScreen(hwnd, &origin);
+    *rect = {origin.x, origin.y, origin.x + win::rect_width(w->rect), origin.y + win::rect_height(w->rect)};
+    return TRUE;
+}
+
+BOOL ClientToScreen(HWND hwnd, POINT* point)
+{
+    win::Window* w = win::find(hwnd);
+    if (!w || !point) return FALSE;
+    const win::Window* top = win::top_level_of(w);
+    const POINT origin = win::client_origin_in_surface(*w);
+    point->x += top->rect.left + origin.x;
+    point->y += top->rect.top + origin.y;
+    return TRUE;
+}
+
+BOOL ScreenToClient(HWND hwnd, POINT* point)
+{
+    POINT zero{0, 0};
+    if (!point || !ClientToScreen(hwnd, &zero)) return FALSE;
+    point->x -= zero.x;
+    point->y -= zero.y;
+    return TRUE;
+}
+
+HWND WindowFromPoint(POINT screenPoint) { return win::window_at(screenPoint, nullptr); }
+
+int GetSystemMetrics(int index)
+{
+    if (index == SM_CXSCREEN) return win::screen().width;
+    if (index == SM_CYSCREEN) return win::screen().height;
+    return 0;
+}
+
+}  // namespace platform
