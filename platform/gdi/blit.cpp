@@ -1,13 +1,15 @@
-// Copies between contexts: plain (BitBlt) and stretched or mirrored (StretchBlt).
+// Copies between contexts: plain (BitBlt) and stretched or mirrored
+// (StretchBlt), with a small cache of stretched pictures so that repainting
+// a reading copies its cards instead of resampling them again.
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
+#include <deque>
 #include <optional>
 
 #include "platform/gdi.h"
 #include "platform/gdi/device_context.h"
-#include "platform/gdi/resample.h"
+#include "platform/gdi/stretch.h"
 
 namespace platform {
 
@@ -24,31 +26,53 @@ struct Span {
 
 Span span_of(int origin, int extent) { return extent < 0 ? Span{origin + extent + 1, -extent} : Span{origin, extent}; }
 
-// Copies a box of a surface, so a copy within one surface reads what was there before it.
-Surface copy_box(const Surface& s, const RECT& box)
+struct StretchKey {
+    std::uint64_t content;
+    RECT source_box;
+    int width, height;
+    bool flip_x, flip_y;
+
+    bool operator==(const StretchKey& o) const
+    {
+        return content == o.content && source_box.left == o.source_box.left && source_box.top == o.source_box.top &&
+               source_box.right == o.source_box.right && source_box.bottom == o.source_box.bottom &&
+               width == o.width && height == o.height && flip_x == o.flip_x && flip_y == o.flip_y;
+    }
+};
+
+struct Stretched {
+    StretchKey key;
+    Surface pixels;
+};
+
+// Enough for a reading's 15 cards and the dialogs' pictures; pictures above
+// the size limit are resampled each time.
+constexpr std::size_t cache_entries = 32;
+constexpr std::int64_t cache_pixel_limit = 1 << 18;
+
+const Surface& cached_stretch(const Bitmap& bitmap, const RECT& source_box, int width, int height, bool flip_x,
+                              bool flip_y)
 {
-    Surface out(box.right - box.left, box.bottom - box.top);
-    for (int y = 0; y < out.height; ++y)
-        std::copy(s.row(box.top + y) + box.left, s.row(box.top + y) + box.right, out.row(y));
-    return out;
+    static std::deque<Stretched> cache;
+    const StretchKey key{bitmap.content, source_box, width, height, flip_x, flip_y};
+    for (const Stretched& entry : cache)
+        if (entry.key == key)
+            return entry.pixels;
+    if (cache.size() >= cache_entries)
+        cache.pop_back();
+    Surface pixels(width, height);
+    const RECT whole{0, 0, width, height};
+    stretch_into(bitmap.surface, source_box, flip_x, flip_y, pixels, whole, whole);
+    cache.push_front(Stretched{key, std::move(pixels)});
+    return cache.front().pixels;
 }
 
-// The weighted sum of the source pixels under one output pixel.
-Pixel weighted(const Surface& src, const Tap* ty0, const Tap* ty1, const Tap* tx0, const Tap* tx1)
+void copy_rows(const Surface& from, int from_x, int from_y, Surface& to, const RECT& area)
 {
-    std::uint32_t r = 0, g = 0, b = 0;
-    for (const Tap* ty = ty0; ty != ty1; ++ty) {
-        const Pixel* row = src.row(ty->index);
-        for (const Tap* tx = tx0; tx != tx1; ++tx) {
-            const Pixel p = row[tx->index];
-            const std::uint32_t w = static_cast<std::uint32_t>(ty->weight * tx->weight);
-            r += ((p >> 16) & 0xFF) * w;
-            g += ((p >> 8) & 0xFF) * w;
-            b += (p & 0xFF) * w;
-        }
+    for (int y = area.top; y < area.bottom; ++y) {
+        const Pixel* in = from.row(from_y + y - area.top) + from_x;
+        std::copy(in, in + (area.right - area.left), to.row(y) + area.left);
     }
-    constexpr std::uint32_t one = weight_one * weight_one;
-    return (((r + one / 2) / one) << 16) | (((g + one / 2) / one) << 8) | ((b + one / 2) / one);
 }
 
 }  // namespace
@@ -73,45 +97,28 @@ BOOL StretchBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX,
     const Span dy = span_of(to->sy(y), height);
     const Span sx = span_of(from->sx(srcX), srcWidth);
     const Span sy = span_of(from->sy(srcY), srcHeight);
-
-    const RECT visible = intersect(RECT{dx.begin, dy.begin, dx.begin + dx.size, dy.begin + dy.size}, to->clip());
+    const RECT box{dx.begin, dy.begin, dx.begin + dx.size, dy.begin + dy.size};
+    const RECT source_box{sx.begin, sy.begin, sx.begin + sx.size, sy.begin + sy.size};
+    const RECT visible = intersect(box, to->clip());
     if (is_empty(visible))
         return TRUE;
 
-    // Source pixels outside the source surface repeat its edge pixels. The part
-    // of the source that is read is copied first when both sides share pixels.
-    const RECT readable{std::clamp(sx.begin, 0, source->width - 1), std::clamp(sy.begin, 0, source->height - 1),
-                        std::clamp(sx.begin + sx.size, 1, source->width),
-                        std::clamp(sy.begin + sy.size, 1, source->height)};
-    std::optional<Surface> copy;
-    if (source == target)
-        copy = copy_box(*source, readable);
-    const Surface& pixels = copy ? *copy : *source;
-    const int base_x = copy ? readable.left : 0;
-    const int base_y = copy ? readable.top : 0;
-
-    AxisTaps tx = axis_taps(sx.size, dx.size, visible.left - dx.begin, visible.right - dx.begin, flip_x);
-    AxisTaps ty = axis_taps(sy.size, dy.size, visible.top - dy.begin, visible.bottom - dy.begin, flip_y);
-    // Turn box-relative source indices into clamped indices of the pixels read.
-    for (Tap& t : tx.taps)
-        t.index = std::clamp(sx.begin + t.index, readable.left, readable.right - 1) - base_x;
-    for (Tap& t : ty.taps)
-        t.index = std::clamp(sy.begin + t.index, readable.top, readable.bottom - 1) - base_y;
-
-    const int columns = visible.right - visible.left;
-    for (int row = 0; row < visible.bottom - visible.top; ++row) {
-        Pixel* out = target->row(visible.top + row) + visible.left;
-        const Tap* ty0 = ty.taps.data() + ty.first[row];
-        const Tap* ty1 = ty.taps.data() + ty.first[row + 1];
-        if (ty1 - ty0 == 1 && tx.taps.size() == static_cast<std::size_t>(columns)) {
-            // One source pixel per output pixel: a straight (possibly mirrored) copy.
-            const Pixel* in = pixels.row(ty0->index);
-            for (int c = 0; c < columns; ++c)
-                out[c] = in[tx.taps[c].index];
-            continue;
-        }
-        for (int c = 0; c < columns; ++c)
-            out[c] = weighted(pixels, ty0, ty1, tx.taps.data() + tx.first[c], tx.taps.data() + tx.first[c + 1]);
+    const Bitmap* bitmap = from->memory ? object_as<Bitmap>(from->bitmap.object) : nullptr;
+    if (bitmap && static_cast<std::int64_t>(dx.size) * dy.size <= cache_pixel_limit) {
+        const Surface& stretched = cached_stretch(*bitmap, source_box, dx.size, dy.size, flip_x, flip_y);
+        copy_rows(stretched, visible.left - box.left, visible.top - box.top, *target, visible);
+    } else if (source == target) {
+        // Read what was there before any of it is overwritten.
+        const RECT readable = intersect(source_box, RECT{0, 0, source->width, source->height});
+        if (is_empty(readable))
+            return TRUE;
+        Surface copy(readable.right - readable.left, readable.bottom - readable.top);
+        copy_rows(*source, readable.left, readable.top, copy, RECT{0, 0, copy.width, copy.height});
+        const RECT shifted{source_box.left - readable.left, source_box.top - readable.top,
+                           source_box.right - readable.left, source_box.bottom - readable.top};
+        stretch_into(copy, shifted, flip_x, flip_y, *target, box, visible);
+    } else {
+        stretch_into(*source, source_box, flip_x, flip_y, *target, box, visible);
     }
     report_change(*to, visible);
     return TRUE;

@@ -78,6 +78,9 @@ DeviceContext* find_dc(HDC hdc)
 
 void report_change(const DeviceContext& dc, const RECT& changed)
 {
+    if (dc.memory && !is_empty(changed))
+        if (auto* bitmap = object_as<Bitmap>(dc.bitmap.object))
+            bitmap->content = next_content_number();
     if (!dc.memory && g_listener && dc.target && !is_empty(changed))
         g_listener(dc.target, changed);
 }

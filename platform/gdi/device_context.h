@@ -46,8 +46,9 @@ struct DeviceContext {
 // The live context behind a handle, or null.
 DeviceContext* find_dc(HDC hdc);
 
-// Tells the window manager that part of a window's pixels changed (a memory
-// context reports nothing). changed is in surface pixels and already clipped.
+// Tells the window manager that part of a window's pixels changed (for a
+// memory context: marks its bitmap's content as new). changed is in surface
+// pixels and already clipped.
 void report_change(const DeviceContext& dc, const RECT& changed);
 
 // Rectangle helpers in one place, so every operation clips the same way.

@@ -34,6 +34,12 @@ std::uintptr_t next_handle_value()
     return counter += 4;
 }
 
+std::uint64_t next_content_number()
+{
+    static std::uint64_t counter = 0;
+    return ++counter;
+}
+
 HGDIOBJ add_object(GdiObject object) { return register_entry(std::move(object), false); }
 
 HGDIOBJ add_stock_object(GdiObject object) { return register_entry(std::move(object), true); }

@@ -2,6 +2,7 @@
 // and rectangular regions, kept in one table of never-reused handles.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <variant>
@@ -29,8 +30,13 @@ struct Font {
     bool underline = false;
 };
 
+// Every bitmap's content carries a number used by no other content in the
+// run; drawing into the bitmap gives it a new one. Stretched copies are cached by it.
+std::uint64_t next_content_number();
+
 struct Bitmap {
     Surface surface;
+    std::uint64_t content = next_content_number();
 };
 
 struct Region {

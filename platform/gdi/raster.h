@@ -3,17 +3,24 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/gdi/surface.h"
 #include "platform/types.h"
 
 namespace platform::gdi {
 
-// Fills r (already clipped to the surface) with one colour.
+// Fills r (already clipped to the surface) with one colour. The first row is
+// filled pixel by pixel and copied to the others, which runs at memcpy speed.
 inline void fill_pixels(Surface& surface, const RECT& r, Pixel colour)
 {
-    for (int y = r.top; y < r.bottom; ++y)
-        std::fill(surface.row(y) + r.left, surface.row(y) + r.right, colour);
+    if (r.top >= r.bottom)
+        return;
+    Pixel* first = surface.row(r.top) + r.left;
+    const std::size_t count = static_cast<std::size_t>(r.right - r.left);
+    std::fill(first, first + count, colour);
+    for (int y = r.top + 1; y < r.bottom; ++y)
+        std::memcpy(surface.row(y) + r.left, first, count * sizeof(Pixel));
 }
 
 // Mixes colour over dst by coverage (0..255), channel by channel.

@@ -129,6 +129,16 @@ TEST(StretchBlt, CardSizeEnlargementKeepsSolidColoursExact)
     DeleteObject(green);
 }
 
+TEST(StretchBlt, RepeatedCopiesShowChangesToThePicture)
+{
+    const Picture picture;
+    Canvas canvas(5, 4, background);
+    StretchBlt(canvas.dc, 0, 0, 5, 4, picture.dc(), 0, 0, 3, 2, SRCCOPY);
+    SetPixel(picture.dc(), 0, 0, RGB(1, 2, 3));
+    StretchBlt(canvas.dc, 0, 0, 5, 4, picture.dc(), 0, 0, 3, 2, SRCCOPY);
+    EXPECT_EQ(canvas.at(0, 0), 0x010203u);
+}
+
 TEST(StretchBlt, DrawsNothingWithoutAPicture)
 {
     Canvas canvas(4, 4, background);

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 #include "gdi_canvas.h"
 #include "platform/gdi/font_catalog.h"
 #include "platform/gdi/font_face.h"
@@ -125,6 +129,36 @@ TEST(Text, DeadContextsAndBadLengthsFail)
     EXPECT_FALSE(TextOutA(canvas.dc, 0, 0, "x", -1));
     EXPECT_FALSE(TextOutA(canvas.dc, 0, 0, nullptr, 3));
     EXPECT_TRUE(TextOutA(canvas.dc, 0, 0, "", 0));
+}
+
+}  // namespace
+
+namespace {
+
+// Points fontconfig at an empty configuration, so no face at all can be
+// found, and exits with 0 when text drew nothing and measured zero.
+[[noreturn]] void draw_without_fonts()
+{
+    const std::string empty = ::testing::TempDir() + "gdi_no_fonts.conf";
+    std::FILE* conf = std::fopen(empty.c_str(), "w");
+    std::fputs("<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n", conf);
+    std::fclose(conf);
+    setenv("FONTCONFIG_FILE", empty.c_str(), 1);
+    Canvas canvas(40, 20, blue);
+    SIZE size{1, 1};
+    RECT r{0, 0, 40, 20};
+    const bool drew = TextOutA(canvas.dc, 0, 0, "Text", 4);
+    const bool measured = GetTextExtentPoint32A(canvas.dc, "Text", 4, &size);
+    const int height = DrawTextA(canvas.dc, "Text", 4, &r, 0);
+    const bool untouched = canvas.mask(blue).find('.') == std::string::npos;
+    std::exit(drew && measured && size.cx == 0 && size.cy == 0 && height == 0 && untouched ? 0 : 1);
+}
+
+// Runs in a fresh process, so the font search starts anew.
+TEST(FontsDeathTest, WithoutAnyFontTextDrawsNothingAndMeasuresZero)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(draw_without_fonts(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
