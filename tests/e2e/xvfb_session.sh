@@ -57,7 +57,7 @@ e2e_wait_log() {
 
 # The colour of one screen pixel as #RRGGBB.
 e2e_pixel() {
-  import -window root -crop "1x1+$1+$2" +repage txt:- 2>/dev/null | grep -oE '#[0-9A-Fa-f]{6}' | head -1
+  import -window root -crop "1x1+$1+$2" +repage -depth 8 txt:- 2>/dev/null | grep -oE '#[0-9A-Fa-f]{6}' | head -1
 }
 
 # Waits up to $4 seconds until the screen pixel ($1, $2) has colour $3.

@@ -16,7 +16,7 @@ const ResourceBundle& demo_resources()
              WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE | DS_SETFONT | DS_MODALFRAME,
              "Zarkane layer demo", "MS Sans Serif", 8, MENU_DEMO,
              {
-                 {"STATIC", "&Name:", -1, 8, 10, 30, 10, SS_LEFT},
+                 {"STATIC", "Name:", -1, 8, 10, 30, 10, SS_LEFT},
                  {"EDIT", "", ID_NAME, 40, 8, 100, 12, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL},
                  {"BUTTON", "&Add", ID_ADD, 146, 7, 40, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
                  {"LISTBOX", "", ID_LIST, 8, 28, 132, 62, WS_BORDER | WS_VSCROLL | WS_TABSTOP},
