@@ -80,6 +80,18 @@ TEST_F(Deck, WritesEveryCardAs24BitBitmapWithPixelsAtOffset54)
     EXPECT_EQ(identify(names), expected);
 }
 
+// The Fool's gold title band must come out at the top and its pale name band
+// at the foot, in blue-green-red byte order: a flipped or colour-swapped
+// bitmap would still be valid, so only the pixels tell.
+TEST_F(Deck, PixelsLandWhereTheyAreDrawn)
+{
+    const std::string bmp = read_bytes(images() / "1.bmp");
+    ASSERT_EQ(bmp.size(), 54u + row_bytes * height);
+    EXPECT_EQ(pixel(bmp, 10, 6), std::string("\x50\xB6\xDE"));    // red 222, green 182, blue 80
+    EXPECT_EQ(pixel(bmp, 10, 120), std::string("\xDA\xF0\xF8"));  // red 248, green 240, blue 218
+    EXPECT_EQ(pixel(bmp, 0, 0), std::string("\x18\x1C\x22"));     // the dark edge
+}
+
 TEST_F(Deck, EveryFaceIsDifferentAndLooksDifferentReversed)
 {
     std::set<std::string> faces;

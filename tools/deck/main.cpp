@@ -1,6 +1,7 @@
 // zarkane-deck: writes the default deck into a folder: the card pictures
 // 1.bmp .. 78.bmp, the report's 1.jpg .. 78.jpg, quorval2.gif and
 // quorvals.gif. With --icon it writes the program's icon as a PNG instead.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
