@@ -42,7 +42,7 @@ void draw_frame(Canvas& c, const FaceColours& colours)
 // spread evenly down the field.
 std::vector<Pt> pip_places(int count)
 {
-    constexpr double left = 20, mid = centre_x, right = 50;
+    constexpr double left = 18.5, mid = centre_x, right = 51.5;
     constexpr double top = 35, bottom = 101, middle = (top + bottom) / 2;
     const double third = (bottom - top) / 3;
     const double r1 = top + third, r2 = top + 2 * third;

@@ -68,9 +68,9 @@ void draw_pentacle(Canvas& c, const Grid& g)
 {
     const COLORREF ink = RGB(122, 84, 18);
     const Pt centre = g(0, 8);
-    c.polygon(Canvas::ellipse_points(centre.x, centre.y, g.len(7.6), g.len(7.6)), RGB(230, 186, 64), ink, 0.8);
-    c.polygon(Canvas::ellipse_points(centre.x, centre.y, g.len(6), g.len(6)), RGB(246, 216, 120), ink, 0.5);
-    c.star(centre.x, centre.y + g.len(0.3), 5, g.len(5.6), g.len(2.3), 0, RGB(150, 100, 20));
+    c.polygon(Canvas::ellipse_points(centre.x, centre.y, g.len(7.2), g.len(7.2)), RGB(230, 186, 64), ink, 0.8);
+    c.polygon(Canvas::ellipse_points(centre.x, centre.y, g.len(5.7), g.len(5.7)), RGB(246, 216, 120), ink, 0.5);
+    c.star(centre.x, centre.y + g.len(0.3), 5, g.len(5.3), g.len(2.2), 0, RGB(150, 100, 20));
 }
 
 void draw_sword(Canvas& c, const Grid& g)
@@ -91,12 +91,12 @@ void draw_wand(Canvas& c, const Grid& g)
     const COLORREF ink = RGB(74, 40, 18);
     const COLORREF wood = RGB(160, 102, 52);
     const COLORREF green = RGB(74, 150, 58);
-    c.polygon(leaf(g, 0.8, 3.4, 4.4, 2.2, 40), green);
-    c.polygon(leaf(g, -0.8, 6.4, 4.4, 2.2, 140), green);
-    c.polygon(leaf(g, 0.8, 9.6, 3.6, 1.9, 30), green);
-    c.polygon({g(-1.1, 1), g(1.1, 1), g(1.4, 15.6), g(-1.4, 15.6)}, wood, ink, 0.6);
-    c.polygon(Canvas::ellipse_points(g(0, 1.2).x, g(0, 1.2).y, g.len(1.6), g.len(1.3)), RGB(196, 140, 80), ink, 0.6);
-    c.polygon({g(-1.3, 12.6), g(1.3, 12.6), g(1.35, 13.4), g(-1.35, 13.4)}, ink);
+    c.polygon(leaf(g, 1.2, 3.6, 5.6, 3, 35), green);
+    c.polygon(leaf(g, -1.2, 6.8, 5.6, 3, 145), green);
+    c.polygon(leaf(g, 1.2, 10, 4.6, 2.6, 25), green);
+    c.polygon({g(-1.7, 1), g(1.7, 1), g(2.1, 15.6), g(-2.1, 15.6)}, wood, ink, 0.7);
+    c.polygon(Canvas::ellipse_points(g(0, 1.3).x, g(0, 1.3).y, g.len(2.3), g.len(1.6)), RGB(196, 140, 80), ink, 0.7);
+    c.polygon({g(-2, 12.4), g(2, 12.4), g(2.05, 13.4), g(-2.05, 13.4)}, ink);
 }
 
 }  // namespace
