@@ -113,7 +113,8 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     if (w->is_child()) return SendMessageA(top_level_of(w)->handle, message, wParam, lParam);
     const int vk = static_cast<int>(wParam);
     if (message == WM_SYSKEYDOWN) {
-        if (vk == VK_F4 && (GetKeyState(VK_MENU) & 0x8000) && closable_by_keyboard(*w)) {
+        const bool with_alt = (lParam & (LPARAM{1} << 29)) != 0;
+        if (vk == VK_F4 && with_alt && closable_by_keyboard(*w)) {
             SendMessageA(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
         } else if (vk == VK_F10 && find_menu(w->menu)) {
             track_menu(hwnd, 0, false);

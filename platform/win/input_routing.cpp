@@ -120,7 +120,7 @@ void key(const KeyEvent& event)
     using namespace win;
     ensure_started();
     const RecordedKey k = record_key(event);
-    const bool alt_down = (GetKeyState(VK_MENU) & 0x8000) != 0;
+    const bool alt_down = key_down_on_arrival(VK_MENU);
     const bool sys = alt_down || k.vk == VK_MENU || k.vk == VK_F10;
     UINT message = event.down ? WM_KEYDOWN : WM_KEYUP;
     if (sys) message = event.down ? WM_SYSKEYDOWN : WM_SYSKEYUP;
@@ -128,7 +128,11 @@ void key(const KeyEvent& event)
     if (alt_down) lParam |= LPARAM{1} << 29;
     if (k.was_down) lParam |= LPARAM{1} << 30;
     if (!event.down) lParam |= static_cast<LPARAM>(1u << 31);
-    if (const HWND target = keyboard_target()) post_input(target, message, static_cast<WPARAM>(k.vk), lParam);
+    if (const HWND target = keyboard_target()) {
+        post_input(target, message, static_cast<WPARAM>(k.vk), lParam);
+    } else {
+        apply_key_message(message, static_cast<WPARAM>(k.vk));
+    }
 }
 
 void text(const char* utf8)

@@ -12,7 +12,8 @@ namespace platform::win {
 
 namespace {
 
-std::array<BYTE, 256> g_keys{};
+std::array<BYTE, 256> g_keys{};      // as of the messages taken so far
+std::array<BYTE, 256> g_arrived{};   // as of the input fed so far
 bool g_alt_alone = false;
 
 // What the keypad's digit keys (and its point) mean while Num Lock is off.
@@ -31,8 +32,20 @@ RecordedKey record_key(const input::KeyEvent& event)
 {
     int vk = event.vk & 0xFF;
     if (event.keypad && !num_lock_on()) vk = cursor_key_for(vk);
+    const bool was_down = (g_arrived[vk] & 0x80) != 0;
+    g_arrived[vk] = event.down ? 0x80 : 0;
+    return {vk, was_down};
+}
+
+bool key_down_on_arrival(int vk) { return (g_arrived[vk & 0xFF] & 0x80) != 0; }
+
+void apply_key_message(UINT message, WPARAM wParam)
+{
+    const int vk = static_cast<int>(wParam & 0xFF);
+    const bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
+    if (!down && message != WM_KEYUP && message != WM_SYSKEYUP) return;
     const bool was_down = (g_keys[vk] & 0x80) != 0;
-    if (event.down) {
+    if (down) {
         if (!was_down) g_keys[vk] ^= 0x01;
         g_keys[vk] |= 0x80;
         if (vk == VK_MENU) {
@@ -43,15 +56,16 @@ RecordedKey record_key(const input::KeyEvent& event)
     } else {
         g_keys[vk] &= static_cast<BYTE>(~0x80);
     }
-    return {vk, was_down};
 }
 
 void record_mouse_button(int vk, bool down)
 {
-    if (down) {
-        g_keys[vk] |= 0x80;
-    } else {
-        g_keys[vk] &= static_cast<BYTE>(~0x80);
+    for (auto* table : {&g_keys, &g_arrived}) {
+        if (down) {
+            (*table)[vk] |= 0x80;
+        } else {
+            (*table)[vk] &= static_cast<BYTE>(~0x80);
+        }
     }
     g_alt_alone = false;
 }

@@ -10,8 +10,13 @@ struct RecordedKey {
     int vk = 0;
     bool was_down = false;
 };
-// Maps keypad keys by the Num Lock toggle and updates the table.
+// Maps keypad keys by the Num Lock toggle and notes the key in the table of
+// keys as they arrive (which decides repeats and Alt combinations).
 RecordedKey record_key(const input::KeyEvent& event);
+bool key_down_on_arrival(int vk);
+// Updates the table that GetKeyState reads, as a key message is taken from
+// the queue: a program sees the keys as they were when the message was made.
+void apply_key_message(UINT message, WPARAM vk);
 void record_mouse_button(int vk, bool down);
 bool num_lock_on();
 void set_num_lock_toggle(bool on);

@@ -9,6 +9,7 @@
 #include "platform/queue.h"
 #include "platform/win/clock_source.h"
 #include "platform/win/desktop.h"
+#include "platform/win/keyboard_state.h"
 #include "platform/win/queue_internal.h"
 #include "platform/win/screen.h"
 #include "platform/win/window_manager.h"
@@ -60,7 +61,10 @@ bool retrieve(MSG* out, HWND filter, UINT min, UINT max, bool remove)
         if (!in_range(it->message, min, max)) continue;
         if (!quit && !matches_window_filter(it->hwnd, filter)) continue;
         *out = *it;
-        if (remove) q.erase(it);
+        if (remove) {
+            q.erase(it);
+            apply_key_message(out->message, out->wParam);
+        }
         return true;
     }
     if (in_range(WM_PAINT, min, max)) {
