@@ -1,0 +1,61 @@
+// Helpers shared by the shell's scenario tests.
+#include "scenario_support.h"
+
+#include <cstdint>
+#include <fstream>
+#include <vector>
+
+#include "platform/win/window_object.h"
+#include "shell/dialog_runner.h"
+
+namespace shell_test {
+
+namespace {
+
+void put(std::vector<char>& out, std::uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+}  // namespace
+
+void write_card_picture(const std::string& path)
+{
+    const int width = 2, height = 2, row = 8;  // 6 bytes of pixels padded to 8
+    std::vector<char> bytes;
+    bytes.push_back('B');
+    bytes.push_back('M');
+    put(bytes, 54 + row * height, 4);
+    put(bytes, 0, 4);
+    put(bytes, 54, 4);
+    put(bytes, 40, 4);
+    put(bytes, width, 4);
+    put(bytes, height, 4);
+    put(bytes, 1, 2);
+    put(bytes, 24, 2);
+    put(bytes, 0, 4);
+    put(bytes, row * height, 4);
+    for (int i = 0; i < 4; ++i) put(bytes, 0, 4);
+    for (int i = 0; i < row * height; ++i) bytes.push_back(static_cast<char>(0x80));
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string message_text(platform::HWND box)
+{
+    const platform::win::Window* window = platform::win::find(box);
+    if (window == nullptr) return {};
+    for (platform::HWND child : window->children) {
+        const platform::win::Window* control = platform::win::find(child);
+        if (control != nullptr && control->window_class != nullptr && control->window_class->name == "static") {
+            return control->text;
+        }
+    }
+    return {};
+}
+
+bool main_window_waiting(platform::testing::Ui& ui)
+{
+    return ui.find_dialog(5) != nullptr && FirstRun == 0 && hWnd_sim_dialog == ui.find_dialog(5);
+}
+
+}  // namespace shell_test
