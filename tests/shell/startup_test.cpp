@@ -1,0 +1,84 @@
+// Start modes chosen by the whole command line, the picture check and the exit codes.
+#include "shell/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/api.h"
+#include "platform/testing/harness.h"
+#include "resources/resources.h"
+#include "scenario_support.h"
+
+using namespace platform;
+using platform::testing::Harness;
+using platform::testing::Ui;
+using namespace shell_test;
+
+namespace {
+
+constexpr int NoPicturesBox = 0;
+
+struct StartCase {
+    const char* commandLine;
+    bool picture;
+    int window;  // the dialog that opens, or the no-pictures box
+    int exitCode;
+};
+
+class StartMode : public ::testing::TestWithParam<StartCase> {};
+
+}  // namespace
+
+TEST_P(StartMode, OpensItsWindowAndEndsWithItsExitCode)
+{
+    const StartCase c = GetParam();
+    Harness h;
+    if (c.picture) {
+        std::filesystem::create_directory("images");
+        write_card_picture("images/1.bmp");
+    }
+    static std::string boxText;
+    const int window = c.window;
+    if (window == NoPicturesBox) {
+        h.when([](Ui& ui) { return ui.find_caption("No card face images found!") != nullptr; },
+               [](Ui& ui) {
+                   boxText = message_text(ui.find_caption("No card face images found!"));
+                   ui.key(VK_RETURN);
+               },
+               "the no-pictures box");
+    } else if (window == 5) {
+        h.when(main_window_waiting, [](Ui& ui) { ui.choose_menu(ui.find_dialog(5), 3); }, "the main window");
+    } else {
+        h.when([window](Ui& ui) { return ui.find_dialog(window) != nullptr; },
+               [window](Ui& ui) { ui.close_box(ui.find_dialog(window)); }, "the mode's window");
+    }
+
+    EXPECT_EQ(WinMain(make_instance(zarkane_resources()), nullptr, c.commandLine, 1), c.exitCode);
+    EXPECT_EQ(h.driver().steps_left(), 0u);
+    if (window == NoPicturesBox) {
+        EXPECT_EQ(boxText,
+                  "There were no images found in the directory images\\\n\nYou must download some card face images "
+                  "before you can use this program.  See Readme.htm for more details.");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, StartMode,
+    ::testing::Values(StartCase{"ZarkaneSetup", false, 7, 0}, StartCase{"ZarkaneSetup", true, 7, 0},
+                      StartCase{"zarkanesetup", true, 5, 1}, StartCase{"ZarkaneSetup ", true, 5, 1},
+                      StartCase{"1_card_draw", true, 12, 0}, StartCase{"1_card_draw", false, NoPicturesBox, 0},
+                      StartCase{"", false, NoPicturesBox, 0}, StartCase{"", true, 5, 1},
+                      StartCase{"Run now", true, 5, 1}));
+
+TEST(StartUp, MainWindowClosedByItsCloseBoxEndsWithOneAndTheSoundStopped)
+{
+    Harness h;
+    std::filesystem::create_directory("images");
+    write_card_picture("images/1.bmp");
+    h.when(main_window_waiting, [](Ui& ui) { ui.close_box(ui.find_dialog(5)); }, "the main window");
+    EXPECT_EQ(WinMain(make_instance(zarkane_resources()), nullptr, "", 1), 1);
+    ASSERT_FALSE(h.display().sound_log().empty());
+    EXPECT_EQ(h.display().sound_log().back(), "");
+}
