@@ -1,0 +1,294 @@
+// The main window: its look at start, the About box, the HTMLise item through
+// mode changes, Num Lock, the pointers and clicks over the cards, and leaving
+// the designer modes.
+#include "shell/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/api.h"
+#include "platform/testing/harness.h"
+#include "resources/resources.h"
+#include "scenario_support.h"
+#include "shell/dialog_runner.h"
+#include "shell/startup.h"
+#include "spreads/layout_designer.h"
+#include "spreads/new_spread_dialog.h"
+#include "spreads/spread_variables.h"
+
+using namespace platform;
+using platform::testing::Harness;
+using platform::testing::Ui;
+using namespace shell_test;
+
+namespace {
+
+constexpr COLORREF Background = RGB(73, 196, 0);  // 50249, the new settings file's colour
+
+HWND main_window(Ui& ui) { return ui.find_dialog(5); }
+
+// The main window with a card picture in place; steps act once the window
+// waits in its own loop, well after the previous action's fades have ended.
+class MainWindow : public ::testing::Test {
+protected:
+    MainWindow()
+    {
+        std::filesystem::create_directory("images");
+        write_card_picture("images/1.bmp");
+    }
+
+    void next(std::function<void(Ui&)> step, std::string what = "the main window")
+    {
+        h.when([](Ui& ui) { return main_window_waiting(ui) && ui.now_ms() >= s_last_action_ms + 500; },
+               [step](Ui& ui) {
+                   step(ui);
+                   s_last_action_ms = ui.now_ms();
+               },
+               std::move(what));
+    }
+    void choose(int command)
+    {
+        next([command](Ui& ui) { ui.choose_menu(main_window(ui), command); }, "menu " + std::to_string(command));
+    }
+    int run()
+    {
+        choose(CMD_EXIT);
+        return WinMain(make_instance(zarkane_resources()), nullptr, "", 1);
+    }
+
+    Harness h;
+    static inline std::int64_t s_last_action_ms = 0;
+};
+
+POINT client_to_screen(Ui& ui, int x, int y)
+{
+    const RECT client = ui.client_rect(main_window(ui));
+    return {client.left + x, client.top + y};
+}
+
+}  // namespace
+
+TEST_F(MainWindow, OpensMaximisedWithItsCaptionAndFillsTheBackgroundUpTo1000Pixels)
+{
+    next([](Ui& ui) {
+        const HWND window = main_window(ui);
+        EXPECT_EQ(ui.show_cmd(window), static_cast<UINT>(SW_SHOWMAXIMIZED));
+        EXPECT_EQ(ui.caption(window), "Quorvale Zarkane V2.03");
+        EXPECT_TRUE(ui.menu_grayed(window, CMD_HTMLISE));
+        EXPECT_EQ(ui.class_pointer_id(window), 16);
+        const RECT client = ui.client_rect(window);
+        ASSERT_GT(client.right - client.left, 1000);
+        const int bottom = client.bottom - client.top - 1;
+        for (const POINT p : {POINT{0, 0}, POINT{500, 300}, POINT{999, bottom}}) {
+            const POINT s = client_to_screen(ui, p.x, p.y);
+            EXPECT_EQ(ui.screen_pixel(s.x, s.y), Background) << p.x << "," << p.y;
+        }
+        for (const POINT p : {POINT{1000, 0}, POINT{client.right - client.left - 1, 300}}) {
+            const POINT s = client_to_screen(ui, p.x, p.y);
+            EXPECT_EQ(ui.screen_pixel(s.x, s.y), GetSysColor(COLOR_BTNFACE)) << p.x << "," << p.y;
+        }
+        ui.save_screenshot("main_window.png");
+    });
+    EXPECT_EQ(run(), 1);
+}
+
+TEST_F(MainWindow, AboutBoxShowsTheVersionAndTheHelpHint)
+{
+    static std::string text;
+    choose(CMD_ABOUT);
+    h.when([](Ui& ui) { return ui.find_caption("About..") != nullptr; },
+           [](Ui& ui) {
+               text = message_text(ui.find_caption("About.."));
+               ui.key(VK_RETURN);
+           },
+           "the About box");
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(text, "           Quorvale Zarkane V2.03\n\nSee ReadMe.htm for detailed help infomation.");
+}
+
+TEST_F(MainWindow, HtmliseIsEnabledByRunAndGreyedByLeavingAMode)
+{
+    struct Step {
+        int command;
+        bool grayedAfter;
+    };
+    const Step steps[] = {{CMD_RUN, false}, {CMD_HTMLISE, false}, {CMD_NEW, true},
+                          {CMD_RUN, false}, {CMD_EDIT, true},     {CMD_EDIT, true}};
+    for (const Step& s : steps) {
+        choose(s.command);
+        next([s](Ui& ui) {
+            EXPECT_EQ(ui.menu_grayed(main_window(ui), CMD_HTMLISE), s.grayedAfter) << "after " << s.command;
+        });
+    }
+    EXPECT_EQ(run(), 1);
+}
+
+namespace {
+
+struct NumLockCase {
+    int command;
+    bool held;  // the Num Lock key is down when the command runs
+    bool onAfter;
+};
+
+class NumLock : public ::testing::TestWithParam<NumLockCase> {};
+
+}  // namespace
+
+TEST_P(NumLock, IsForcedOnByTheDesignerModesUnlessItsKeyIsHeld)
+{
+    const NumLockCase c = GetParam();
+    Harness h;
+    std::filesystem::create_directory("images");
+    write_card_picture("images/1.bmp");
+    h.when(main_window_waiting, [c](Ui& ui) {
+        if (c.held) ui.key_down(VK_NUMLOCK);
+    }, "the main window");
+    h.then([c](Ui& ui) {
+        ui.set_num_lock(false);
+        ui.choose_menu(ui.find_dialog(5), c.command);
+    });
+    h.when([](Ui& ui) { return main_window_waiting(ui) && ui.now_ms() > 2500; },
+           [c](Ui& ui) {
+               EXPECT_EQ(GetKeyState(VK_NUMLOCK) & 1, c.onAfter ? 1 : 0);
+               ui.choose_menu(ui.find_dialog(5), CMD_EXIT);
+           },
+           "the designer mode");
+    EXPECT_EQ(WinMain(make_instance(zarkane_resources()), nullptr, "", 1), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, NumLock,
+                         ::testing::Values(NumLockCase{CMD_NEW, false, true}, NumLockCase{CMD_EDIT, false, true},
+                                           NumLockCase{CMD_EDIT, true, false}));
+
+TEST_F(MainWindow, PointerAndClickTakeTheHighestPositionUnderThePoint)
+{
+    choose(CMD_RUN);
+    next([](Ui&) {
+        NumCards = 2;
+        CardRect[0] = {100, 100, 170, 229};
+        CardRect[1] = {150, 150, 220, 279};
+    });
+    // Number pointers are 1 to 15; 16, the emblem, shows outside every position.
+    struct Move {
+        int x, y, pointer;
+    };
+    const Move moves[] = {
+        {100, 100, 1}, {170, 120, 16}, {150, 150, 2}, {120, 229, 16}, {169, 149, 1},
+        {169, 228, 2}, {99, 99, 16},   {219, 278, 2}, {220, 200, 16},
+    };
+    for (const Move& m : moves) {
+        h.then([m](Ui& ui) {
+            const POINT s = client_to_screen(ui, m.x, m.y);
+            ui.move_mouse(s.x, s.y);
+        });
+        h.then([m](Ui& ui) {
+            EXPECT_EQ(ui.class_pointer_id(main_window(ui)), m.pointer) << "at " << m.x << "," << m.y;
+        });
+    }
+    struct Click {
+        int x, y, chosen;  // -1: no card, so no dialog
+    };
+    const Click clicks[] = {{160, 160, 1}, {100, 100, 0}, {170, 120, -1}};
+    for (const Click& c : clicks) {
+        h.then([c](Ui& ui) {
+            CardChosen = -1;
+            const POINT s = client_to_screen(ui, c.x, c.y);
+            ui.click(s.x, s.y);
+        });
+        if (c.chosen >= 0) {
+            h.when([](Ui& ui) { return ui.find_dialog(2) != nullptr; },
+                   [c](Ui& ui) {
+                       EXPECT_EQ(CardChosen, c.chosen);
+                       EXPECT_EQ(ui.class_pointer_id(main_window(ui)), 18);
+                       ui.key(VK_ESCAPE);
+                   },
+                   "the card reading dialog");
+        }
+        h.then([c](Ui& ui) {
+            EXPECT_EQ(ui.find_dialog(2), nullptr);
+            EXPECT_EQ(CardChosen, c.chosen);
+            EXPECT_EQ(id, 0);
+        });
+    }
+    EXPECT_EQ(run(), 1);
+}
+
+TEST_F(MainWindow, LeavingADesignerModeRemovesItsButtonsAndEmptiesTheirSlots)
+{
+    static HWND buttons[2] = {};
+    choose(CMD_NEW);
+    next([](Ui& ui) {
+        // Buttons as the designer leaves them: slots 0 and 3 in use, the others empty.
+        for (int i = 0; i < 2; ++i) {
+            buttons[i] = CreateWindowExA(0, "Button", "card", WS_CHILD | WS_VISIBLE, 200 + 20 * i, 10, 70, 129,
+                                         main_window(ui), reinterpret_cast<HMENU>(std::intptr_t{10 + i}), hInst2,
+                                         nullptr);
+        }
+        ButtonHandles[0] = buttons[0];
+        ButtonHandles[3] = buttons[1];
+    });
+    choose(CMD_RUN);
+    next([](Ui&) {
+        for (HWND button : buttons) EXPECT_FALSE(IsWindow(button));
+        for (HWND slot : ButtonHandles) EXPECT_EQ(slot, nullptr);
+    });
+    EXPECT_EQ(run(), 1);
+}
+
+namespace {
+
+struct SaveCase {
+    int mode;
+    const char* filename;
+    int changed;
+    int cancelled;
+    bool asks;
+};
+
+class SaveQuestion : public ::testing::TestWithParam<SaveCase> {};
+
+}  // namespace
+
+TEST_P(SaveQuestion, IsAskedOnExitOnlyForASpreadWorthSaving)
+{
+    const SaveCase c = GetParam();
+    Harness h;
+    std::filesystem::create_directory("images");
+    write_card_picture("images/1.bmp");
+    static bool asked = false;
+    static std::string text;
+    h.when(main_window_waiting, [c](Ui& ui) { ui.choose_menu(ui.find_dialog(5), c.mode); }, "the main window");
+    h.when([](Ui& ui) { return main_window_waiting(ui) && ui.now_ms() > 2500; },
+           [c](Ui& ui) {
+               std::snprintf(SpreadFilename, sizeof SpreadFilename, "%s", c.filename);
+               SpreadChanged = c.changed;
+               CancelNewSpread = c.cancelled;
+               ui.choose_menu(ui.find_dialog(5), CMD_EXIT);
+           },
+           "the designer mode");
+    if (c.asks) {
+        h.when([](Ui& ui) { return ui.find_caption("Save..") != nullptr; },
+               [](Ui& ui) {
+                   asked = true;
+                   text = message_text(ui.find_caption("Save.."));
+                   ui.click_control(ui.find_caption("Save.."), IDNO);
+               },
+               "the save question");
+    }
+    EXPECT_EQ(WinMain(make_instance(zarkane_resources()), nullptr, "", 1), 1);
+    EXPECT_EQ(asked, c.asks);
+    if (c.asks) {
+        EXPECT_EQ(text, "Do you wish to save the new spread configuration?");
+    }
+    EXPECT_FALSE(std::filesystem::exists(c.filename[0] ? c.filename : "none"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SaveQuestion,
+                         ::testing::Values(SaveCase{CMD_NEW, "A.ZKS", 0, 0, true}, SaveCase{CMD_NEW, "A.ZKS", 0, 1, false},
+                                           SaveCase{CMD_NEW, "", 0, 0, false}, SaveCase{CMD_EDIT, "A.ZKS", 0, 0, false},
+                                           SaveCase{CMD_EDIT, "A.ZKS", 1, 0, true}));
