@@ -304,7 +304,7 @@ DialogTemplate file_chooser_template()
         DIALOG_FONT_POINTS,
         0,
         {
-            {"static", "File &name:", -1, 6, 6, 156, 8, SS_LEFT},
+            {"static", "File name:", -1, 6, 6, 156, 8, SS_LEFT},
             {"edit", "", ID_NAME, 6, 16, 156, 12, WS_BORDER | WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL},
             {"listbox", "", ID_LIST, 6, 32, 156, 104,
              WS_BORDER | WS_VSCROLL | WS_TABSTOP | WS_GROUP | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT},
