@@ -46,6 +46,7 @@ TEST(DialogRunner, WindowWithoutCommandCallbackClosesOnItsFirstCommand)
         {"Enter", [](Ui& ui) { ui.key(VK_RETURN); }},
         {"Esc", [](Ui& ui) { ui.key(VK_ESCAPE); }},
         {"close box", [](Ui& ui) { ui.close_box(ui.find_dialog(OUTER_DIALOG)); }},
+        {"Alt+F4", [](Ui& ui) { ui.alt_f4(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

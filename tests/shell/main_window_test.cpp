@@ -7,13 +7,16 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "platform/api.h"
 #include "platform/testing/harness.h"
 #include "resources/resources.h"
 #include "scenario_support.h"
+#include "settings/settings_file.h"
 #include "shell/dialog_runner.h"
 #include "shell/startup.h"
 #include "spreads/layout_designer.h"
@@ -174,15 +177,22 @@ TEST_F(MainWindow, PointerAndClickTakeTheHighestPositionUnderThePoint)
         CardRect[1] = {150, 150, 220, 279};
     });
     // Number pointers are 1 to 15; 16, the emblem, shows outside every position.
+    // With a switch off, the pointer may keep the shape it had.
     struct Move {
-        int x, y, pointer;
+        int x, y;
+        int numberPointers, emblem;
+        int pointer;
     };
     const Move moves[] = {
-        {100, 100, 1}, {170, 120, 16}, {150, 150, 2}, {120, 229, 16}, {169, 149, 1},
-        {169, 228, 2}, {99, 99, 16},   {219, 278, 2}, {220, 200, 16},
+        {100, 100, 1, 1, 1}, {170, 120, 1, 1, 16}, {150, 150, 1, 1, 2}, {120, 229, 1, 1, 16},
+        {169, 149, 1, 1, 1}, {169, 228, 1, 1, 2},  {99, 99, 1, 1, 16},  {219, 278, 1, 1, 2},
+        {220, 200, 1, 1, 16}, {160, 160, 0, 1, 16}, {100, 100, 1, 0, 1}, {99, 99, 1, 0, 1},
+        {160, 160, 0, 0, 1},
     };
     for (const Move& m : moves) {
         h.then([m](Ui& ui) {
+            ShowNumberCursor = m.numberPointers;
+            ShowZKCursor = m.emblem;
             const POINT s = client_to_screen(ui, m.x, m.y);
             ui.move_mouse(s.x, s.y);
         });
@@ -292,3 +302,41 @@ INSTANTIATE_TEST_SUITE_P(Modes, SaveQuestion,
                          ::testing::Values(SaveCase{CMD_NEW, "A.ZKS", 0, 0, true}, SaveCase{CMD_NEW, "A.ZKS", 0, 1, false},
                                            SaveCase{CMD_NEW, "", 0, 0, false}, SaveCase{CMD_EDIT, "A.ZKS", 0, 0, false},
                                            SaveCase{CMD_EDIT, "A.ZKS", 1, 0, true}));
+
+TEST(StartUpSpread, IsAnnouncedAfterOneSecondAndRunWithoutSounds)
+{
+    Harness h;
+    std::filesystem::create_directory("images");
+    write_card_picture("images/1.bmp");
+    std::filesystem::copy_file(std::string(ZQ_FIXTURES) + "/spread_known_variables.zks", "PPF.ZKS");
+    {
+        std::ifstream in(std::string(ZQ_FIXTURES) + "/settings_as_created.ini", std::ios::binary);
+        std::string settings((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string label = "DefaultStartUpSpread=";
+        settings.insert(settings.find(label) + label.size(), "PPF.ZKS");
+        std::ofstream("qvzark.ini", std::ios::binary) << settings;
+    }
+    static std::string text;
+    static std::int64_t shown_ms = 0;
+    h.when([](Ui& ui) { return ui.find_caption("Auto-load activated!") != nullptr; },
+           [](Ui& ui) {
+               text = message_text(ui.find_caption("Auto-load activated!"));
+               shown_ms = ui.now_ms();
+               ui.key(VK_RETURN);
+           },
+           "the auto-load box");
+    h.when(main_window_waiting, [](Ui& ui) {
+        EXPECT_EQ(RunSpreadSelected, 1);
+        EXPECT_STREQ(SpreadFilename, "PPF.ZKS");
+        EXPECT_EQ(PlaySounds, 0);
+        EXPECT_FALSE(ui.menu_grayed(main_window(ui), CMD_HTMLISE));
+        ui.choose_menu(main_window(ui), CMD_EXIT);
+    });
+    EXPECT_EQ(WinMain(make_instance(zarkane_resources()), nullptr, "", 1), 1);
+    EXPECT_EQ(text, "Auto-loading Past, Present & Future");
+    EXPECT_GE(shown_ms, 1000);
+    // Only the run's own memory changes: the settings file keeps the sounds on.
+    std::ifstream in("qvzark.ini", std::ios::binary);
+    const std::string settings((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(settings.find("PlaySounds=1"), std::string::npos);
+}
