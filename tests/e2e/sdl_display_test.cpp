@@ -2,7 +2,10 @@
 // composed screen reaching the window surface (SDL's dummy video driver).
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/backend/sdl/sdl_keymap.h"
@@ -104,6 +107,42 @@ TEST(SdlDisplay, PresentShowsTheScreenInTheWindow)
     broken.height = 768;
     display->present(broken);
     EXPECT_EQ(pixel(799, 599), 0xFFFFFFu);
+}
+
+// A mono 8-bit WAV file of the given number of samples.
+std::string wav_bytes(std::uint32_t samples)
+{
+    const auto le32 = [](std::uint32_t v) {
+        return std::string{char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF), char(v >> 24)};
+    };
+    const auto le16 = [](std::uint16_t v) { return std::string{char(v & 0xFF), char(v >> 8)}; };
+    std::string wav = "RIFF" + le32(36 + samples) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(8000) +
+                      le32(8000) + le16(1) + le16(8) + "data" + le32(samples);
+    wav.append(samples, char(0x80));
+    return wav;
+}
+
+TEST(SdlDisplay, SoundsNeverFailLoudly)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto display = backend::make_sdl_backend();
+    ASSERT_TRUE(display);
+    const std::string folder = ::testing::TempDir();
+    std::ofstream(folder + "good.wav", std::ios::binary) << wav_bytes(4000);
+    std::ofstream(folder + "short.wav", std::ios::binary) << wav_bytes(4000).substr(0, 30);
+    std::ofstream(folder + "noise.wav", std::ios::binary) << "not a sound at all";
+    for (const char* name : {"good.wav", "short.wav", "noise.wav", "missing.wav", "good.wav"})
+        display->play_sound(folder + name);
+    display->play_sound("");
+    display->play_sound("");
+    display.reset();
+
+    // No sound device at all is silent too.
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    const auto deaf = backend::make_sdl_backend();
+    ASSERT_TRUE(deaf);
+    deaf->play_sound(folder + "good.wav");
 }
 
 }  // namespace

@@ -20,9 +20,11 @@ public:
 
 private:
     void stop();
+    void close_device();
     bool audio_ready();
 
     SDL_AudioDeviceID m_device = 0;
+    SDL_AudioSpec m_deviceSpec{};  // the format the open device plays
     bool m_audioTried = false;
     bool m_audioReady = false;
 };
