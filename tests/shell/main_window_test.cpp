@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <ostream>
 #include <string>
 
 #include "platform/api.h"
@@ -138,6 +139,11 @@ struct NumLockCase {
     bool onAfter;
 };
 
+void PrintTo(const NumLockCase& c, std::ostream* out)
+{
+    *out << "command " << c.command << (c.held ? ", key held" : "");
+}
+
 class NumLock : public ::testing::TestWithParam<NumLockCase> {};
 
 }  // namespace
@@ -259,6 +265,11 @@ struct SaveCase {
     int cancelled;
     bool asks;
 };
+
+void PrintTo(const SaveCase& c, std::ostream* out)
+{
+    *out << "command " << c.mode << " file <" << c.filename << "> changed " << c.changed << " cancelled " << c.cancelled;
+}
 
 class SaveQuestion : public ::testing::TestWithParam<SaveCase> {};
 

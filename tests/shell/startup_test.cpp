@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "platform/api.h"
@@ -26,6 +27,11 @@ struct StartCase {
     int window;  // the dialog that opens, or the no-pictures box
     int exitCode;
 };
+
+void PrintTo(const StartCase& c, std::ostream* out)
+{
+    *out << '<' << c.commandLine << '>' << (c.picture ? " with" : " without") << " 1.bmp";
+}
 
 class StartMode : public ::testing::TestWithParam<StartCase> {};
 
