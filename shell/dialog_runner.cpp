@@ -3,6 +3,7 @@
 #include "shell/dialog_runner.h"
 
 #include "platform/api.h"
+#include "shell/text_helpers.h"
 
 using namespace platform;
 
@@ -27,17 +28,10 @@ void make_current(HWND window)
 
 void report_creation_failure()
 {
-    static const char text[] =
-        "                         Could Not Create Dialog Box\n"
-        "Please report this error to ";
-    char message[200];
-    int length = 0;
-    for (const char* part : {text, SupportEmail, ".  Thankyou."}) {
-        for (const char* c = part; *c != '\0' && length < static_cast<int>(sizeof message) - 1; ++c) {
-            message[length++] = *c;
-        }
-    }
-    message[length] = '\0';
+    char message[1000];
+    MakeString(message, sizeof message, 3,
+               "                         Could Not Create Dialog Box\nPlease report this error to ", SupportEmail,
+               ".  Thankyou.");
     MessageBoxA(nullptr, message, "Error..", MB_OK);
 }
 
