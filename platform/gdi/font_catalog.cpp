@@ -71,6 +71,9 @@ public:
         m_faces.clear();
         if (m_library)
             FT_Done_FreeType(m_library);
+        // Releases fontconfig's caches, so leak checkers see a clean exit.
+        if (m_fontconfig)
+            FcFini();
     }
     FontSystem(const FontSystem&) = delete;
     FontSystem& operator=(const FontSystem&) = delete;
