@@ -36,6 +36,8 @@ int file_resize(int handle, long size);  // truncates or extends with zeros; 0 o
 int file_close(int handle);              // 0 or -1
 int file_make_writable(const char* path);  // 0, also for a missing file; -1 on failure
 int file_delete(const char* path);         // 0 or -1
+// Puts from in the place of to in one step, replacing an existing file; 0 or -1.
+int file_rename(const char* from, const char* to);
 bool file_exists(const char* path);
 
 // Regular files of the working folder (or of the folder that the pattern

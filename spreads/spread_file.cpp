@@ -26,7 +26,6 @@ const char later_version_warning_caption[] = "Posible problem...";
 namespace {
 constexpr int COMPOSE_SIZE = 20000;
 constexpr int MEANING_LENGTH = 499;
-constexpr int COPY_BLOCK = 4096;
 const char ERROR_OPENING_FILE[] = "Error opening file";
 char meaning[MEANING_LENGTH + 1];
 
@@ -93,38 +92,6 @@ bool write_text_file(const char* path, const char* text)
     return false;
 }
 
-// Puts the bytes of the file at from in place of the file at to, then
-// deletes from. The old file is opened without truncation, so a file that
-// cannot be opened stays as it was; when the copy fails part way, from is
-// kept, as it then holds the only whole copy of the text.
-bool replace_file(const char* from, const char* to)
-{
-    file_make_writable(to);
-    const int source = file_open(from, OPEN_READ);
-    const int target = file_open(to, OPEN_WRITE | OPEN_CREATE);
-    if (source == -1 || target == -1) {
-        file_close(source);
-        file_close(target);
-        file_delete(from);
-        return false;
-    }
-    const long length = file_length(source);
-    bool copied = length >= 0;
-    long done = 0;
-    char block[COPY_BLOCK];
-    while (copied && done < length) {
-        const int got = file_read(source, block, sizeof block);
-        copied = got > 0 && file_write(target, block, static_cast<unsigned>(got)) == got;
-        done += got;
-    }
-    copied = copied && file_resize(target, length) == 0;
-    file_close(source);
-    copied = file_close(target) == 0 && copied;
-    if (copied)
-        file_delete(from);
-    return copied;
-}
-
 // The whole file at path, terminated, with its CR bytes dropped; false when
 // it cannot be opened.
 bool read_spread_text(const char* path, std::vector<char>& text)
@@ -158,7 +125,9 @@ bool write_spread_file(const char* path)
     if (std::strlen(path) + 5 > sizeof temporary)
         return false;
     MakeString(temporary, sizeof temporary, 2, path, ".tmp");
-    const bool written = write_text_file(temporary, text) && replace_file(temporary, path);
+    const bool written = write_text_file(temporary, text) && file_rename(temporary, path) == 0;
+    if (!written)
+        file_delete(temporary);
 
     // A replaced or created file never ends up read-only.
     file_make_writable(path);

@@ -243,6 +243,12 @@ int file_delete(const char* path)
     return ::unlink(crt::host_path(path).c_str()) == 0 ? 0 : -1;
 }
 
+int file_rename(const char* from, const char* to)
+{
+    if (!from || !to) return -1;
+    return ::rename(crt::host_path(from).c_str(), crt::host_path(to).c_str()) == 0 ? 0 : -1;
+}
+
 bool file_exists(const char* path)
 {
     if (!path || !*path) return false;

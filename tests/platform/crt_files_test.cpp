@@ -184,6 +184,18 @@ TEST_F(CrtFiles, MakeWritableAddsOwnerWritePermission)
     EXPECT_EQ(file_make_writable("missing.txt"), 0);
 }
 
+TEST_F(CrtFiles, RenameReplacesAReadOnlyFileInOneStep)
+{
+    write_bytes("new.tmp", "new");
+    write_bytes("old.zks", "old");
+    fs::permissions("old.zks", fs::perms::owner_read);
+    EXPECT_EQ(file_rename("NEW.TMP", "OLD.ZKS"), 0);
+    EXPECT_EQ(read_bytes("old.zks"), "new");
+    EXPECT_FALSE(fs::exists("new.tmp"));
+    EXPECT_EQ(file_rename("missing.tmp", "old.zks"), -1);
+    EXPECT_EQ(read_bytes("old.zks"), "new");
+}
+
 TEST_F(CrtFiles, BackslashPathsAndLetterCase)
 {
     fs::create_directories("Images/Sub");
