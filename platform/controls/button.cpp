@@ -237,6 +237,7 @@ LRESULT button_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     case BM_GETSTATE: {
+        // Checked 1, pushed 4, focused 8, as the classic state bits.
         const ButtonState& state = g_buttons.at(hwnd);
         return (state.checked ? 1 : 0) | (state.pressed ? 4 : 0) | (GetFocus() == hwnd ? 8 : 0);
     }

@@ -206,7 +206,8 @@ void on_button_down(HWND hwnd, LPARAM lParam, bool double_click)
         SetFocus(hwnd);
     const std::size_t pos = edit_hit(hwnd, state, p.x, p.y);
     if (double_click) {
-        const std::size_t start = state.text.word_start(state.text.next(pos) > pos ? pos + 1 : pos);
+        // The word under the pointer: step into it first, so a word start finds itself.
+        const std::size_t start = state.text.word_start(std::min(pos + 1, state.text.text().size()));
         state.text.select(start, state.text.word_end(start));
     } else {
         state.text.move_caret(pos, key_down(VK_SHIFT));

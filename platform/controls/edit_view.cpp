@@ -92,7 +92,7 @@ void edit_show_caret(HWND hwnd, EditState& state)
 
     const int width = look::width_of(g.text);
     const int x = edit_caret_x(state);
-    if (width <= 0 || (wraps(hwnd))) {
+    if (width <= 0 || wraps(hwnd)) {
         state.scroll_x = 0;
         return;
     }
