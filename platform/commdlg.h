@@ -51,7 +51,6 @@ BOOL GetOpenFileNameA(OPENFILENAMEA* open);
 DWORD CommDlgExtendedError();
 constexpr DWORD CDERR_STRUCTSIZE = 0x0001;
 constexpr DWORD CDERR_INITIALIZATION = 0x0002;
-constexpr DWORD FNERR_INVALIDFILENAME = 0x3002;
 constexpr DWORD FNERR_BUFFERTOOSMALL = 0x3003;
 
 }  // namespace platform
