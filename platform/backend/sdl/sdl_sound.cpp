@@ -51,20 +51,20 @@ void SdlSound::play(const std::string& path)
     stop();
     if (path.empty() || !audio_ready()) return;
 
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) return;
+    if (!SDL_LoadWAV(path.c_str(), &format, &buffer, &length)) return;
     const std::unique_ptr<Uint8, void (*)(Uint8*)> wav(buffer, SDL_FreeWAV);
 
-    if (m_device == 0 || !same_format(spec, m_deviceSpec)) {
+    if (m_device == 0 || !same_format(format, m_deviceSpec)) {
         close_device();
-        spec.samples = buffer_samples;
-        spec.callback = nullptr;
-        spec.userdata = nullptr;
-        m_device = SDL_OpenAudioDevice(nullptr, 0, &spec, nullptr, 0);
+        format.samples = buffer_samples;
+        format.callback = nullptr;
+        format.userdata = nullptr;
+        m_device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
         if (m_device == 0) return;
-        m_deviceSpec = spec;
+        m_deviceSpec = format;
     }
     if (SDL_QueueAudio(m_device, wav.get(), length) == 0) SDL_PauseAudioDevice(m_device, 0);
 }
