@@ -7,8 +7,31 @@
 namespace platform::look {
 
 namespace {
+
+constexpr int KEY_COLUMN_GAP = 20;
+constexpr int KEY_RIGHT_MARGIN = 8;
+
 RECT rect_shift(RECT r) { return {r.left + 1, r.top + 1, r.right + 1, r.bottom + 1}; }
+
+// The item's text, with the key name after a tab right-aligned.
+void draw_item_text(gdi::Surface& s, RECT rect, const std::string& text, COLORREF colour)
+{
+    const auto tab = text.find('\t');
+    draw_ui_text(s, rect, text.substr(0, tab), colour, false);
+    if (tab == std::string::npos) return;
+    const std::string key = text.substr(tab + 1);
+    const int right = rect.right - KEY_RIGHT_MARGIN;
+    draw_ui_text(s, {right - ui_text_width(key, false), rect.top, right, rect.bottom}, key, colour, false);
+}
+
 }  // namespace
+
+int popup_text_width(const std::string& text)
+{
+    const auto tab = text.find('\t');
+    if (tab == std::string::npos) return ui_text_width(text, false);
+    return ui_text_width(text.substr(0, tab), false) + KEY_COLUMN_GAP + ui_text_width(text.substr(tab + 1), false);
+}
 
 void draw_menu_bar(gdi::Surface& s, RECT bar, const std::vector<MenuBarTitle>& titles)
 {
@@ -42,10 +65,10 @@ void draw_popup(gdi::Surface& s, const std::vector<PopupLine>& lines)
         RECT text = line.rect;
         text.left += 18;
         if (line.grayed) {
-            if (!line.selected) draw_ui_text(s, rect_shift(text), line.text, RGB(255, 255, 255), false);
-            draw_ui_text(s, text, line.text, RGB(128, 128, 128), false);
+            if (!line.selected) draw_item_text(s, rect_shift(text), line.text, RGB(255, 255, 255));
+            draw_item_text(s, text, line.text, RGB(128, 128, 128));
         } else {
-            draw_ui_text(s, text, line.text, line.selected ? RGB(255, 255, 255) : RGB(0, 0, 0), false);
+            draw_item_text(s, text, line.text, line.selected ? RGB(255, 255, 255) : RGB(0, 0, 0));
         }
     }
 }

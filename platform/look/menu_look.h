@@ -21,7 +21,7 @@ struct MenuBarTitle {
 void draw_menu_bar(gdi::Surface& surface, RECT bar, const std::vector<MenuBarTitle>& titles);
 
 struct PopupLine {
-    std::string text;  // empty with separator
+    std::string text;  // empty with separator; a tab puts what follows (a key name) at the right
     bool separator;
     bool grayed;
     bool selected;
@@ -29,5 +29,7 @@ struct PopupLine {
 };
 // Draws a whole drop-down list into a surface of its own size.
 void draw_popup(gdi::Surface& surface, const std::vector<PopupLine>& lines);
+// Width of an item's text as draw_popup lays it out (both columns).
+int popup_text_width(const std::string& text);
 
 }  // namespace platform::look

@@ -17,7 +17,13 @@ namespace platform::win {
 
 namespace {
 
-HWND g_close_box_pressed = nullptr;
+// The caption box (or minimised bar) a button went down on: it acts when the
+// button comes up on the same place.
+struct Pressed {
+    HWND window = nullptr;
+    WPARAM hit = 0;
+};
+Pressed g_pressed;
 
 bool closable_by_keyboard(const Window& top) { return (top.style & WS_SYSMENU) || (top.style & WS_CAPTION) == WS_CAPTION; }
 
@@ -41,6 +47,36 @@ LRESULT get_text(const Window& w, WPARAM max, LPARAM buffer)
     std::memcpy(out, w.text.data(), n);
     out[n] = '\0';
     return static_cast<LRESULT>(n);
+}
+
+bool acts_on_release(const Window& w, WPARAM hit)
+{
+    switch (hit) {
+    case HTCLOSE:
+        return true;
+    case HTMINBUTTON:
+        return (w.style & WS_MINIMIZEBOX) != 0;
+    case HTMAXBUTTON:
+        return (w.style & WS_MAXIMIZEBOX) != 0;
+    case HTCAPTION:
+        return w.show_state == ShowState::Minimised;
+    default:
+        return false;
+    }
+}
+
+WPARAM release_command(const Window& w, WPARAM hit)
+{
+    switch (hit) {
+    case HTCLOSE:
+        return SC_CLOSE;
+    case HTMINBUTTON:
+        return SC_MINIMIZE;
+    case HTMAXBUTTON:
+        return w.show_state == ShowState::Maximised ? SC_RESTORE : SC_MAXIMIZE;
+    default:
+        return SC_RESTORE;
+    }
 }
 
 int title_at(const Window& top, POINT screenPoint)
@@ -84,16 +120,34 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CLOSE:
         DestroyWindow(hwnd);
         return 0;
-    case WM_SYSCOMMAND:
-        if ((wParam & 0xFFF0) == SC_CLOSE) SendMessageA(top_level_of(w)->handle, WM_CLOSE, 0, 0);
+    case WM_SYSCOMMAND: {
+        const HWND top = top_level_of(w)->handle;
+        switch (wParam & 0xFFF0) {
+        case SC_CLOSE:
+            SendMessageA(top, WM_CLOSE, 0, 0);
+            break;
+        case SC_MINIMIZE:
+            ShowWindow(top, SW_MINIMIZE);
+            break;
+        case SC_MAXIMIZE:
+            ShowWindow(top, SW_SHOWMAXIMIZED);
+            break;
+        case SC_RESTORE:
+            ShowWindow(top, SW_RESTORE);
+            break;
+        default:
+            break;
+        }
         return 0;
+    }
     case WM_SYSKEYDOWN:
     case WM_SYSKEYUP:
     case WM_SYSCHAR:
         break;
     case WM_NCLBUTTONDOWN: {
         const POINT p{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-        if (wParam == HTCLOSE) g_close_box_pressed = hwnd;
+        g_pressed = acts_on_release(*w, wParam) ? Pressed{hwnd, wParam} : Pressed{};
+        if (wParam == HTSYSMENU) track_system_menu(hwnd, false);
         if (wParam == HTMENU) {
             const int title = title_at(*w, p);
             if (title >= 0) track_menu(hwnd, title, true);
@@ -101,9 +155,9 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_NCLBUTTONUP: {
-        const bool pressed = g_close_box_pressed == hwnd;
-        g_close_box_pressed = nullptr;
-        if (pressed && wParam == HTCLOSE) SendMessageA(hwnd, WM_SYSCOMMAND, SC_CLOSE, lParam);
+        const bool pressed = g_pressed.window == hwnd && g_pressed.hit == wParam;
+        g_pressed = {};
+        if (pressed && acts_on_release(*w, wParam)) SendMessageA(hwnd, WM_SYSCOMMAND, release_command(*w, wParam), lParam);
         return 0;
     }
     default:
@@ -116,6 +170,8 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         const bool with_alt = (lParam & (LPARAM{1} << 29)) != 0;
         if (vk == VK_F4 && with_alt && closable_by_keyboard(*w)) {
             SendMessageA(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+        } else if (vk == VK_SPACE && with_alt) {
+            track_system_menu(hwnd, true);
         } else if (vk == VK_F10 && find_menu(w->menu)) {
             track_menu(hwnd, 0, false);
         }

@@ -45,7 +45,14 @@ WPARAM hit_code(Hit hit)
 {
     switch (hit) {
     case Hit::Caption:
+    case Hit::Minimised:
         return HTCAPTION;
+    case Hit::MinimiseBox:
+        return HTMINBUTTON;
+    case Hit::MaximiseBox:
+        return HTMAXBUTTON;
+    case Hit::SystemIcon:
+        return HTSYSMENU;
     case Hit::CloseBox:
         return HTCLOSE;
     case Hit::MenuBar:
@@ -99,7 +106,8 @@ void mouse_button(int x, int y, MouseButton button, bool down)
     Window* top = top_level_of(w);
     // A window disabled by a modal box ignores clicks.
     if (!top->enabled()) return;
-    if (down && desktop().active != top->handle) activate(top->handle, true);
+    // A minimised window's bar is activated by the restore its click makes.
+    if (down && hit != Hit::Minimised && desktop().active != top->handle) activate(top->handle, true);
     if (!find(h)) return;
     if (hit == Hit::Client) {
         if (find(h)->enabled()) post_input(h, message, mouse_key_flags(), client_point(h, p));
@@ -131,7 +139,7 @@ void key(const KeyEvent& event)
     if (const HWND target = keyboard_target()) {
         post_input(target, message, static_cast<WPARAM>(k.vk), lParam);
     } else {
-        apply_key_message(message, static_cast<WPARAM>(k.vk));
+        apply_key_message(message, static_cast<WPARAM>(k.vk), lParam);
     }
 }
 

@@ -39,17 +39,17 @@ RecordedKey record_key(const input::KeyEvent& event)
 
 bool key_down_on_arrival(int vk) { return (g_arrived[vk & 0xFF] & 0x80) != 0; }
 
-void apply_key_message(UINT message, WPARAM wParam)
+void apply_key_message(UINT message, WPARAM wParam, LPARAM lParam)
 {
     const int vk = static_cast<int>(wParam & 0xFF);
     const bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
     if (!down && message != WM_KEYUP && message != WM_SYSKEYUP) return;
-    const bool was_down = (g_keys[vk] & 0x80) != 0;
+    const bool repeat = (lParam & (LPARAM{1} << 30)) != 0;
     if (down) {
-        if (!was_down) g_keys[vk] ^= 0x01;
+        if (!repeat) g_keys[vk] ^= 0x01;
         g_keys[vk] |= 0x80;
         if (vk == VK_MENU) {
-            if (!was_down) g_alt_alone = true;
+            if (!repeat) g_alt_alone = true;
         } else {
             g_alt_alone = false;
         }

@@ -16,7 +16,10 @@ RecordedKey record_key(const input::KeyEvent& event);
 bool key_down_on_arrival(int vk);
 // Updates the table that GetKeyState reads, as a key message is taken from
 // the queue: a program sees the keys as they were when the message was made.
-void apply_key_message(UINT message, WPARAM vk);
+// Whether a key-down is a repeat comes from the message (lParam bit 30, set
+// when the key arrived while already down), never from the table, which the
+// program may have rewritten with SetKeyboardState.
+void apply_key_message(UINT message, WPARAM vk, LPARAM lParam);
 void record_mouse_button(int vk, bool down);
 bool num_lock_on();
 void set_num_lock_toggle(bool on);

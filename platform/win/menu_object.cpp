@@ -109,18 +109,22 @@ void draw_menu_bar(Window& topLevel)
 
 PopupLayout popup_layout(const Window& topLevel, int popupIndex)
 {
-    PopupLayout layout;
     const Menu* menu = find_menu(topLevel.menu);
     const std::vector<RECT> titles = menu_title_rects(topLevel);
-    if (!menu || popupIndex < 0 || popupIndex >= static_cast<int>(titles.size())) return layout;
-    const MenuPopup& popup = menu->popups[popupIndex];
+    if (!menu || popupIndex < 0 || popupIndex >= static_cast<int>(titles.size())) return {};
+    return layout_popup(menu->popups[popupIndex],
+                        {topLevel.rect.left + titles[popupIndex].left, topLevel.rect.top + titles[popupIndex].bottom + 1});
+}
+
+PopupLayout layout_popup(const MenuPopup& popup, POINT at)
+{
+    PopupLayout layout;
     int width = 100;
     int height = 2 * look::POPUP_BORDER;
     for (const MenuItem& item : popup.items) {
-        if (!item.separator) width = std::max(width, look::ui_text_width(item.text, false) + 18 + 24);
+        if (!item.separator) width = std::max(width, look::popup_text_width(item.text) + 18 + 24);
         height += item.separator ? look::MENU_SEPARATOR_HEIGHT : look::MENU_ITEM_HEIGHT;
     }
-    POINT at{topLevel.rect.left + titles[popupIndex].left, topLevel.rect.top + titles[popupIndex].bottom + 1};
     const gdi::Surface& s = screen();
     at.x = std::max(0, std::min<int>(at.x, s.width - width));
     at.y = std::max(0, std::min<int>(at.y, s.height - height));

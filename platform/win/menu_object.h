@@ -40,12 +40,18 @@ struct PopupLayout {
     std::vector<RECT> item_rects;  // screen coordinates
 };
 PopupLayout popup_layout(const Window& topLevel, int popupIndex);
+// A drop-down list with its top left at a screen point, kept on the screen.
+PopupLayout layout_popup(const MenuPopup& popup, POINT at);
 
 // Runs an open menu until an item is chosen or the menu is left; a chosen
 // item sends WM_COMMAND(id, 0) with lParam 0 to the window afterwards.
 // title: the title selected at start; open: whether its list opens at once.
 void track_menu(HWND topLevel, int title, bool open);
 bool menu_is_tracking();
+// Runs the window's system menu (Restore, Minimize, Maximize, Close), opened
+// below its caption's icon; a chosen item sends WM_SYSCOMMAND(SC_..., 0).
+// From the keyboard, the first item that can be chosen starts selected.
+void track_system_menu(HWND topLevel, bool byKeyboard);
 // The title of a '&' mnemonic letter (case-insensitive), -1 when none.
 int menu_title_for_mnemonic(const Menu& menu, int ch);
 

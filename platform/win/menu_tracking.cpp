@@ -1,7 +1,9 @@
-// The modal loop of an open menu: keyboard and mouse move between titles and
-// items; other messages are dispatched as usual so windows keep painting.
+// The modal loop of an open menu (a menu bar's, or a window's system menu):
+// keyboard and mouse move between titles and items; other messages are
+// dispatched as usual so windows keep painting.
 #include <cctype>
 #include <memory>
+#include <optional>
 
 #include "platform/look/menu_look.h"
 #include "platform/messages.h"
@@ -23,16 +25,24 @@ struct Tracking {
     bool open = false;
     int item = -1;
     std::unique_ptr<gdi::Surface> popup;
+    std::optional<MenuPopup> system;  // the system menu, which has no bar
+    POINT system_at{};
 };
 
 Tracking* g_tracking = nullptr;
 
 const MenuPopup* current_popup(const Tracking& t)
 {
+    if (t.system) return &*t.system;
     const Window* w = find(t.window);
     const Menu* menu = w ? find_menu(w->menu) : nullptr;
     if (!menu || t.title < 0 || t.title >= static_cast<int>(menu->popups.size())) return nullptr;
     return &menu->popups[t.title];
+}
+
+PopupLayout layout_of(const Tracking& t, const Window& w)
+{
+    return t.system ? layout_popup(*t.system, t.system_at) : popup_layout(w, t.title);
 }
 
 void redraw(Tracking& t)
@@ -46,7 +56,7 @@ void redraw(Tracking& t)
         t.popup.reset();
         return;
     }
-    const PopupLayout layout = popup_layout(*w, t.title);
+    const PopupLayout layout = layout_of(t, *w);
     const RECT r = layout.screen_rect;
     auto surface = std::make_unique<gdi::Surface>(rect_width(r), rect_height(r));
     std::vector<look::PopupLine> lines;
@@ -98,8 +108,34 @@ void open_title(Tracking& t, int title, bool selectFirst)
     }
 }
 
+// The system menu has one list and no bar.
+Outcome on_system_key(Tracking& t, int vk)
+{
+    const MenuPopup& popup = *t.system;
+    switch (vk) {
+    case VK_MENU:
+    case VK_F10:
+    case VK_ESCAPE:
+        return Outcome::Leave;
+    case VK_DOWN:
+    case VK_UP:
+        t.item = step_item(popup, t.item, vk == VK_DOWN ? 1 : -1);
+        return Outcome::Continue;
+    case VK_RETURN:
+        if (t.item < 0) return Outcome::Continue;
+        return popup.items[t.item].grayed ? Outcome::Leave : Outcome::Choose;
+    default:
+        break;
+    }
+    const int item = item_for_mnemonic(popup, vk);
+    if (item < 0 || popup.items[item].grayed) return Outcome::Continue;
+    t.item = item;
+    return Outcome::Choose;
+}
+
 Outcome on_key(Tracking& t, int vk)
 {
+    if (t.system) return on_system_key(t, vk);
     const Window* w = find(t.window);
     const Menu* menu = w ? find_menu(w->menu) : nullptr;
     if (!menu || menu->popups.empty()) return Outcome::Leave;
@@ -160,7 +196,7 @@ Outcome on_mouse(Tracking& t, UINT message, POINT screenPoint)
 {
     const Window* w = find(t.window);
     if (!w) return Outcome::Leave;
-    const std::vector<RECT> titles = menu_title_rects(*w);
+    const std::vector<RECT> titles = t.system ? std::vector<RECT>{} : menu_title_rects(*w);
     int title = -1;
     for (std::size_t i = 0; i < titles.size(); ++i) {
         if (rect_contains(rect_offset(titles[i], w->rect.left, w->rect.top), screenPoint)) title = static_cast<int>(i);
@@ -169,7 +205,7 @@ Outcome on_mouse(Tracking& t, UINT message, POINT screenPoint)
     bool in_popup = false;
     const MenuPopup* popup = current_popup(t);
     if (t.open && popup) {
-        const PopupLayout layout = popup_layout(*w, t.title);
+        const PopupLayout layout = layout_of(t, *w);
         in_popup = rect_contains(layout.screen_rect, screenPoint);
         for (std::size_t i = 0; i < layout.item_rects.size(); ++i) {
             if (rect_contains(layout.item_rects[i], screenPoint) && !popup->items[i].separator) item = static_cast<int>(i);
@@ -241,17 +277,12 @@ void redraw_open_popup()
 
 bool menu_is_tracking() { return g_tracking != nullptr; }
 
-void track_menu(HWND topLevel, int title, bool open)
+namespace {
+
+// Runs the open menu until it is left; the id of the chosen item, or 0.
+int run(Tracking& t)
 {
-    Window* w = find(topLevel);
-    if (!w || g_tracking || !find_menu(w->menu) || find_menu(w->menu)->popups.empty()) return;
-    Tracking t;
-    t.window = topLevel;
-    if (open) {
-        open_title(t, title, false);
-    } else {
-        t.title = title;
-    }
+    const HWND topLevel = t.window;
     g_tracking = &t;
     SetCapture(topLevel);
     redraw(t);
@@ -287,7 +318,66 @@ void track_menu(HWND topLevel, int title, bool open)
     set_overlay(nullptr, {});
     if (GetCapture() == topLevel) ReleaseCapture();
     if (Window* again = find(topLevel)) draw_menu_bar(*again);
+    return chosen;
+}
+
+MenuItem system_item(const char* text, WPARAM command, bool grayed)
+{
+    MenuItem item;
+    item.text = text;
+    item.id = static_cast<int>(command);
+    item.grayed = grayed;
+    return item;
+}
+
+}  // namespace
+
+void track_menu(HWND topLevel, int title, bool open)
+{
+    Window* w = find(topLevel);
+    if (!w || g_tracking || !find_menu(w->menu) || find_menu(w->menu)->popups.empty()) return;
+    Tracking t;
+    t.window = topLevel;
+    if (open) {
+        open_title(t, title, false);
+    } else {
+        t.title = title;
+    }
+    const int chosen = run(t);
     if (chosen) SendMessageA(topLevel, WM_COMMAND, MAKEWPARAM(chosen, 0), 0);
+}
+
+void track_system_menu(HWND topLevel, bool byKeyboard)
+{
+    Window* w = find(topLevel);
+    if (!w || w->is_child() || g_tracking || !(w->style & WS_SYSMENU)) return;
+    const ShowState state = w->show_state;
+    MenuPopup menu;
+    menu.items = {
+        system_item("&Restore", SC_RESTORE, state == ShowState::Normal),
+        system_item("Mi&nimize", SC_MINIMIZE, !(w->style & WS_MINIMIZEBOX) || state == ShowState::Minimised),
+        system_item("Ma&ximize", SC_MAXIMIZE, !(w->style & WS_MAXIMIZEBOX) || state == ShowState::Maximised),
+        MenuItem{"", 0, false, true},
+        system_item("&Close\tAlt+F4", SC_CLOSE, false),
+    };
+    Tracking t;
+    t.window = topLevel;
+    t.open = true;
+    t.system = std::move(menu);
+    if (byKeyboard) {
+        const auto& items = t.system->items;
+        for (std::size_t i = 0; i < items.size() && t.item < 0; ++i) {
+            if (!items[i].separator && !items[i].grayed) t.item = static_cast<int>(i);
+        }
+    }
+    // Below the caption's icon, or inside the frame's top left without one.
+    const RECT icon = system_icon_rect(*w);
+    const RECT caption = caption_rect(*w);
+    const int border = frame_metrics(*w).border;
+    t.system_at = {w->rect.left + (rect_empty(icon) ? border : icon.left),
+                   w->rect.top + (rect_empty(caption) ? border : caption.bottom)};
+    const int chosen = run(t);
+    if (chosen) SendMessageA(topLevel, WM_SYSCOMMAND, static_cast<WPARAM>(chosen), 0);
 }
 
 }  // namespace platform::win

@@ -63,7 +63,7 @@ bool retrieve(MSG* out, HWND filter, UINT min, UINT max, bool remove)
         *out = *it;
         if (remove) {
             q.erase(it);
-            apply_key_message(out->message, out->wParam);
+            apply_key_message(out->message, out->wParam, out->lParam);
         }
         return true;
     }

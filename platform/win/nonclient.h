@@ -16,6 +16,8 @@ struct FrameMetrics {
     int caption = 0;
     int menu = 0;
     bool close_box = false;
+    bool min_max_boxes = false;  // both show when either style asks for one
+    bool icon = false;           // the system menu's icon at the caption's left
 };
 
 FrameMetrics frame_metrics(DWORD style, bool hasMenu);
@@ -29,13 +31,24 @@ RECT client_in_window(const Window& window);
 POINT client_origin_in_surface(const Window& window);
 RECT client_clip_in_surface(const Window& window);
 
-enum class Hit { Nowhere, Client, Caption, CloseBox, MenuBar, Border };
+enum class Hit { Nowhere, Client, Caption, CloseBox, MinimiseBox, MaximiseBox, SystemIcon, MenuBar, Border, Minimised };
 RECT caption_rect(const Window& topLevel);    // window coordinates
 RECT close_box_rect(const Window& topLevel);  // window coordinates
+RECT minimise_box_rect(const Window& topLevel);  // window coordinates
+RECT maximise_box_rect(const Window& topLevel);  // window coordinates
+RECT system_icon_rect(const Window& topLevel);   // window coordinates
 RECT menu_bar_rect(const Window& topLevel);   // window coordinates
 Hit hit_test(const Window& topLevel, POINT screenPoint);
 
 // Redraws frame, caption and menu bar into the window's pixels.
 void draw_nonclient(Window& topLevel);
+
+// A minimised window shows as a small bar along the bottom of the screen,
+// left to right in the order the windows were made; empty when not minimised.
+RECT minimised_bar_rect(const Window& topLevel);  // screen coordinates
+// Draws the bar's pixels (kept in the window) and marks its place for the screen.
+void draw_minimised_bar(Window& topLevel);
+// A window went into or out of the minimised state: the bars may have moved.
+void minimised_bars_moved();
 
 }  // namespace platform::win

@@ -13,7 +13,10 @@ constexpr UINT WM_NCLBUTTONUP = 0x00A2;
 // Hit codes carried in wParam; lParam holds the screen point.
 constexpr WPARAM HTCLIENT = 1;
 constexpr WPARAM HTCAPTION = 2;
+constexpr WPARAM HTSYSMENU = 3;
 constexpr WPARAM HTMENU = 5;
+constexpr WPARAM HTMINBUTTON = 8;
+constexpr WPARAM HTMAXBUTTON = 9;
 constexpr WPARAM HTBORDER = 18;
 constexpr WPARAM HTCLOSE = 20;
 

@@ -7,6 +7,7 @@
 #include "platform/backend/backend.h"
 #include "platform/win/clock_source.h"
 #include "platform/win/desktop.h"
+#include "platform/win/nonclient.h"
 #include "platform/win/rect_util.h"
 #include "platform/win/window_object.h"
 
@@ -84,6 +85,12 @@ void compose_screen()
         const Window* w = find(*it);
         if (!w || !w->visible() || w->show_state == ShowState::Minimised || !w->surface) continue;
         blit(s.pixels, *w->surface, {w->rect.left, w->rect.top}, area);
+    }
+    for (HWND h : z) {
+        const Window* w = find(h);
+        if (!w || !w->minimised_bar) continue;
+        const RECT bar = minimised_bar_rect(*w);
+        if (!rect_empty(bar)) blit(s.pixels, *w->minimised_bar, {bar.left, bar.top}, area);
     }
     if (s.overlay) blit(s.pixels, *s.overlay, s.overlay_at, area);
     s.changed_since_present = true;

@@ -107,6 +107,7 @@ void forget_window(HWND h)
     if (top_level) {
         d.z_order.erase(std::remove(d.z_order.begin(), d.z_order.end(), h), d.z_order.end());
         mark_screen_dirty(old);
+        if (w->show_state == ShowState::Minimised) minimised_bars_moved();
     }
     remove_window(h);
     if (!top_level) {

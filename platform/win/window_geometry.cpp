@@ -67,6 +67,14 @@ void set_top_level_rect(Window& window, const RECT& rect)
 
 HWND window_at(POINT p, Hit* hit)
 {
+    // The bars of minimised windows lie above every window.
+    for (HWND h : desktop().z_order) {
+        const Window* w = find(h);
+        if (w && rect_contains(minimised_bar_rect(*w), p)) {
+            if (hit) *hit = Hit::Minimised;
+            return h;
+        }
+    }
     for (HWND h : desktop().z_order) {
         const Window* w = find(h);
         if (!w || !w->visible() || w->show_state == ShowState::Minimised || !rect_contains(w->rect, p)) continue;
@@ -128,11 +136,13 @@ BOOL ShowWindow(HWND hwnd, int cmdShow)
     }
     using win::ShowState;
     bool resized = false;
+    bool state_changed = false;
     switch (cmdShow) {
     case SW_HIDE: {
         if (!was_visible) return FALSE;
         w->style &= ~WS_VISIBLE;
         win::mark_screen_dirty(w->rect);
+        if (w->show_state == ShowState::Minimised) win::minimised_bars_moved();
         win::Desktop& d = win::desktop();
         if (d.active == hwnd) {
             d.active = nullptr;
@@ -142,25 +152,40 @@ BOOL ShowWindow(HWND hwnd, int cmdShow)
     }
     case SW_SHOWMAXIMIZED:
         if (w->show_state != ShowState::Maximised) {
+            const RECT before = w->rect;
             w->show_state = ShowState::Maximised;
             win::set_top_level_rect(*w, win::maximised_rect(*w));
-            resized = true;
+            resized = win::rect_width(before) != win::rect_width(w->rect) ||
+                      win::rect_height(before) != win::rect_height(w->rect);
+            state_changed = true;
         }
         break;
     case SW_MINIMIZE:
     case SW_SHOWMINIMIZED:
         if (w->show_state != ShowState::Minimised) {
+            // The window keeps its rectangle and pixels, ready for its return.
+            w->restore_maximised = w->show_state == ShowState::Maximised;
             w->show_state = ShowState::Minimised;
             win::mark_screen_dirty(w->rect);
+            state_changed = true;
         }
         break;
     case SW_RESTORE:
     case SW_SHOWNORMAL:
         if (w->show_state != ShowState::Normal) {
-            const bool was_maximised = w->show_state == ShowState::Maximised;
-            w->show_state = ShowState::Normal;
-            win::set_top_level_rect(*w, w->restored);
-            resized = was_maximised;
+            const RECT before = w->rect;
+            const bool was_minimised = w->show_state == ShowState::Minimised;
+            if (was_minimised && w->restore_maximised && cmdShow == SW_RESTORE) {
+                w->show_state = ShowState::Maximised;
+                win::set_top_level_rect(*w, win::maximised_rect(*w));
+            } else {
+                w->show_state = ShowState::Normal;
+                win::set_top_level_rect(*w, w->restored);
+            }
+            resized = win::rect_width(before) != win::rect_width(w->rect) ||
+                      win::rect_height(before) != win::rect_height(w->rect);
+            state_changed = true;
+            if (was_minimised) win::mark_screen_dirty(w->rect);
         }
         break;
     default:
@@ -169,9 +194,14 @@ BOOL ShowWindow(HWND hwnd, int cmdShow)
     w->style |= WS_VISIBLE;
     if ((!was_visible || resized) && w->show_state != ShowState::Minimised) win::erase_and_invalidate(*w);
     win::mark_screen_dirty(w->rect);
-    if (resized) win::send_size(hwnd);
+    if (state_changed) {
+        // The caption's maximise box changes picture; the minimised bars shift.
+        win::draw_nonclient(*w);
+        win::minimised_bars_moved();
+    }
+    if (resized || state_changed) win::send_size(hwnd);
     if (!win::find(hwnd)) return was_visible;
-    if (cmdShow == SW_MINIMIZE) {
+    if (cmdShow == SW_MINIMIZE || cmdShow == SW_SHOWMINIMIZED) {
         if (win::desktop().active == hwnd) {
             win::desktop().active = nullptr;
             win::activate_next(w->owner);

@@ -73,6 +73,31 @@ TEST(Keyboard, KeypadDigitsFollowTheLayersNumLock)
     EXPECT_EQ(keypad_code_received(w, VK_NUMPAD6), VK_NUMPAD6);
 }
 
+TEST(Keyboard, NumLockPressTogglesAfterTheTableWasWrittenAndItsRepeatsDoNot)
+{
+    const HWND w = probe::top_level();
+    SetFocus(w);
+    auto press = [w](std::initializer_list<bool> downs) {
+        for (bool down : downs) input::key({VK_NUMLOCK, false, down});
+        MSG m;
+        while (PeekMessageA(&m, w, WM_KEYDOWN, WM_KEYUP, PM_REMOVE)) {
+        }
+    };
+    input::set_num_lock(false);
+    BYTE state[256];
+    GetKeyboardState(state);
+    state[VK_NUMLOCK] = 0x81;  // down and on, as the program writes it
+    SetKeyboardState(state);
+
+    press({true, false});
+    EXPECT_EQ(GetKeyState(VK_NUMLOCK) & 1, 0);
+    EXPECT_EQ(keypad_code_received(w, VK_NUMPAD6), VK_RIGHT);
+
+    press({true, true, true, false});  // held: one toggle, however long
+    EXPECT_EQ(GetKeyState(VK_NUMLOCK) & 1, 1);
+    EXPECT_EQ(keypad_code_received(w, VK_NUMPAD6), VK_NUMPAD6);
+}
+
 TEST(DialogItems, DuplicateIdsFindTheFirstInTemplateOrderAndMinusOneIsAnId)
 {
     const HWND d = CreateDialogParamA(make_instance(duplicates()), 7, nullptr, nullptr, 0);
