@@ -104,6 +104,34 @@ UINT Ui::show_cmd(HWND window) const
     return GetWindowPlacement(window, &p) ? p.showCmd : 0;
 }
 
+RECT Ui::caption_part(HWND window, CaptionPart part) const
+{
+    const win::Window* w = win::find(window);
+    if (!w) return {};
+    RECT r{};
+    switch (part) {
+    case CaptionPart::Icon:
+        r = win::system_icon_rect(*w);
+        break;
+    case CaptionPart::Minimise:
+        r = win::minimise_box_rect(*w);
+        break;
+    case CaptionPart::Maximise:
+        r = win::maximise_box_rect(*w);
+        break;
+    case CaptionPart::Close:
+        r = win::close_box_rect(*w);
+        break;
+    }
+    return win::rect_empty(r) ? RECT{} : win::rect_offset(r, w->rect.left, w->rect.top);
+}
+
+RECT Ui::minimised_bar(HWND window) const
+{
+    const win::Window* w = win::find(window);
+    return w ? win::minimised_bar_rect(*w) : RECT{};
+}
+
 HWND Ui::control(HWND dialog, int id) const { return GetDlgItem(dialog, id); }
 
 std::string Ui::text(HWND dialog, int id) const { return window_text(GetDlgItem(dialog, id)); }
@@ -262,6 +290,14 @@ void Ui::close_box(HWND window)
     const RECT box = w ? win::close_box_rect(*w) : RECT{};
     if (win::rect_empty(box)) m_driver.fail("close_box: the window has no close box");
     const POINT c = centre(win::rect_offset(box, w->rect.left, w->rect.top));
+    click(c.x, c.y);
+}
+
+void Ui::click_caption(HWND window, CaptionPart part)
+{
+    const RECT r = caption_part(window, part);
+    if (win::rect_empty(r)) m_driver.fail("click_caption: the window has no such caption part");
+    const POINT c = centre(r);
     click(c.x, c.y);
 }
 

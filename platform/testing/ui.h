@@ -15,6 +15,9 @@ class Driver;
 // Modifier keys held around a key press.
 enum Mods : unsigned { NoMods = 0, Shift = 1, Ctrl = 2, Alt = 4 };
 
+// The parts of a caption a test can point at.
+enum class CaptionPart { Icon, Minimise, Maximise, Close };
+
 class Ui {
 public:
     explicit Ui(Driver& driver) : m_driver(driver) {}
@@ -33,6 +36,10 @@ public:
     bool enabled(HWND window) const;
     bool visible(HWND window) const;
     UINT show_cmd(HWND window) const;
+    // Screen rectangle of a caption part (empty when the window has none),
+    // and of the bar a minimised window shows (empty when it is not minimised).
+    RECT caption_part(HWND window, CaptionPart part) const;
+    RECT minimised_bar(HWND window) const;
 
     // Controls of a dialog, by id.
     HWND control(HWND dialog, int id) const;
@@ -72,6 +79,7 @@ public:
     // stays open and is then left with Esc.
     void choose_menu(HWND window, int commandId);
     void close_box(HWND window);
+    void click_caption(HWND window, CaptionPart part);  // fails when the window has no such part
     void alt_f4();
     void advance(std::int64_t ms);
 
