@@ -192,7 +192,17 @@ BOOL ShowWindow(HWND hwnd, int cmdShow)
         break;
     }
     w->style |= WS_VISIBLE;
-    if ((!was_visible || resized) && w->show_state != ShowState::Minimised) win::erase_and_invalidate(*w);
+    if (w->show_state != ShowState::Minimised) {
+        if (resized) {
+            win::erase_and_invalidate(*w);
+        } else if (!was_visible) {
+            // A window's pixels are face-coloured from its making (and after
+            // every resize), so what the program drew before showing it, in
+            // its construct code, stays; the frame and controls paint later.
+            win::draw_nonclient(*w);
+            win::invalidate(*w, nullptr, false);
+        }
+    }
     win::mark_screen_dirty(w->rect);
     if (state_changed) {
         // The caption's maximise box changes picture; the minimised bars shift.
