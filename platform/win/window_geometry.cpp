@@ -193,15 +193,16 @@ BOOL ShowWindow(HWND hwnd, int cmdShow)
     }
     w->style |= WS_VISIBLE;
     if (w->show_state != ShowState::Minimised) {
-        if (resized) {
+        if (resized || (!was_visible && w->shown_before)) {
             win::erase_and_invalidate(*w);
         } else if (!was_visible) {
-            // A window's pixels are face-coloured from its making (and after
-            // every resize), so what the program drew before showing it, in
-            // its construct code, stays; the frame and controls paint later.
+            // A new window's pixels are face-coloured from its making, so what
+            // the program drew before showing it the first time, in its
+            // construct code, stays; the frame and controls paint later.
             win::draw_nonclient(*w);
             win::invalidate(*w, nullptr, false);
         }
+        w->shown_before = true;
     }
     win::mark_screen_dirty(w->rect);
     if (state_changed) {
