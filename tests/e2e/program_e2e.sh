@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The program in a real X server: the maximised main window with its
+# background colour, File > Exit and Alt+F4 ending it with exit code 1, and the
+# setup and one-card words choosing their own windows, which end with 0.
+set -uo pipefail
+program=${1:?usage: program_e2e.sh PATH-TO-zarkane PATH-TO-zarkane-deck}
+deck=${2:?usage: program_e2e.sh PATH-TO-zarkane PATH-TO-zarkane-deck}
+[ -x "$program" ] && [ -x "$deck" ] || { echo "SKIP: the program or the deck maker has not been built"; exit 77; }
+source "$(dirname "$0")/xvfb_session.sh"
+
+e2e_require_tools
+e2e_start_xvfb
+
+folder="$e2e_work/folder"
+mkdir -p "$folder"
+"$deck" "$folder/images" >/dev/null || e2e_fail "the deck maker failed"
+
+# Starts the program in the working folder with the given command line.
+start_program() {
+  (cd "$folder" && SDL_AUDIODRIVER=dummy exec "$program" "$@" 2>"$e2e_work/stderr") &
+  e2e_program_pid=$!
+  local tries
+  for tries in $(seq 100); do
+    xdotool search --onlyvisible --pid "$e2e_program_pid" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  e2e_fail "the program's window did not appear for '$*'"
+}
+
+# Waits for the program to end by itself and checks its exit code.
+expect_exit() {
+  local code=$1 what=$2 tries
+  for tries in $(seq 100); do
+    kill -0 "$e2e_program_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$e2e_program_pid" 2>/dev/null && e2e_fail "the program did not exit after $what"
+  wait "$e2e_program_pid"
+  local status=$?
+  e2e_program_pid=""
+  [ "$status" -eq "$code" ] || e2e_fail "the program exited with $status after $what, expected $code"
+}
+
+# The main window: background colour 50249 (73, 196, 0) left of x = 1000, the
+# dialog face beyond; File > Exit by the menu's keys.
+start_program
+e2e_wait_pixel 500 400 '#49C400'
+e2e_wait_pixel 1010 400 '#C0C0C0'
+[ -f "$folder/qvzark.ini" ] || e2e_fail "no settings file was made"
+xdotool key alt+f
+sleep 0.3
+xdotool key e
+expect_exit 1 "File > Exit"
+
+# Alt+F4 closes it the same way.
+start_program
+e2e_wait_pixel 500 400 '#49C400'
+xdotool key alt+F4
+expect_exit 1 "Alt+F4"
+
+# The setup and one-card modes open their own dialogs; Esc ends them with 0.
+for mode in ZarkaneSetup 1_card_draw; do
+  start_program "$mode"
+  sleep 0.5
+  [ "$(e2e_pixel 500 400)" != '#49C400' ] || e2e_fail "'$mode' opened the main window"
+  xdotool key Escape
+  expect_exit 0 "Esc in $mode"
+done
+echo "e2e program: passed"
