@@ -136,6 +136,18 @@ HWND Ui::control(HWND dialog, int id) const { return GetDlgItem(dialog, id); }
 
 std::string Ui::text(HWND dialog, int id) const { return window_text(GetDlgItem(dialog, id)); }
 
+std::string Ui::message_text(HWND box) const
+{
+    const win::Window* window = win::find(box);
+    if (window == nullptr) return {};
+    for (HWND child : window->children) {
+        const win::Window* control = win::find(child);
+        if (control != nullptr && control->window_class != nullptr && control->window_class->name == "static")
+            return control->text;
+    }
+    return {};
+}
+
 bool Ui::checked(HWND dialog, int id) const { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
 
 std::vector<std::string> Ui::list_items(HWND dialog, int id) const

@@ -44,6 +44,8 @@ public:
     // Controls of a dialog, by id.
     HWND control(HWND dialog, int id) const;
     std::string text(HWND dialog, int id) const;
+    // The text of a message box (its first static control).
+    std::string message_text(HWND box) const;
     bool checked(HWND dialog, int id) const;
     std::vector<std::string> list_items(HWND dialog, int id) const;
     int list_selection(HWND dialog, int id) const;  // -1 when none

@@ -177,7 +177,7 @@ TEST(DialogRunner, DialogThatCannotBeMadeReportsAndLeavesTheCurrentWindowCurrent
     h.when([](Ui& ui) { return ui.find_caption("Error..") != nullptr; },
            [](Ui& ui) {
                const HWND box = ui.find_caption("Error..");
-               text = message_text(box);
+               text = ui.message_text(box);
                caption = ui.caption(box);
                ui.key(VK_RETURN);
            },

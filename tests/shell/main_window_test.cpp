@@ -106,7 +106,7 @@ TEST_F(MainWindow, AboutBoxShowsTheVersionAndTheHelpHint)
     choose(CMD_ABOUT);
     h.when([](Ui& ui) { return ui.find_caption("About..") != nullptr; },
            [](Ui& ui) {
-               text = message_text(ui.find_caption("About.."));
+               text = ui.message_text(ui.find_caption("About.."));
                ui.key(VK_RETURN);
            },
            "the About box");
@@ -296,7 +296,7 @@ TEST_P(SaveQuestion, IsAskedOnExitOnlyForASpreadWorthSaving)
         h.when([](Ui& ui) { return ui.find_caption("Save..") != nullptr; },
                [](Ui& ui) {
                    asked = true;
-                   text = message_text(ui.find_caption("Save.."));
+                   text = ui.message_text(ui.find_caption("Save.."));
                    ui.click_control(ui.find_caption("Save.."), IDNO);
                },
                "the save question");
@@ -331,7 +331,7 @@ TEST(StartUpSpread, IsAnnouncedAfterOneSecondAndRunWithoutSounds)
     static std::int64_t shown_ms = 0;
     h.when([](Ui& ui) { return ui.find_caption("Auto-load activated!") != nullptr; },
            [](Ui& ui) {
-               text = message_text(ui.find_caption("Auto-load activated!"));
+               text = ui.message_text(ui.find_caption("Auto-load activated!"));
                shown_ms = ui.now_ms();
                ui.key(VK_RETURN);
            },

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <vector>
 
-#include "platform/win/window_object.h"
 #include "shell/dialog_runner.h"
 
 namespace shell_test {
@@ -38,19 +37,6 @@ void write_card_picture(const std::string& path)
     for (int i = 0; i < 4; ++i) put(bytes, 0, 4);
     for (int i = 0; i < row * height; ++i) bytes.push_back(static_cast<char>(0x80));
     std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string message_text(platform::HWND box)
-{
-    const platform::win::Window* window = platform::win::find(box);
-    if (window == nullptr) return {};
-    for (platform::HWND child : window->children) {
-        const platform::win::Window* control = platform::win::find(child);
-        if (control != nullptr && control->window_class != nullptr && control->window_class->name == "static") {
-            return control->text;
-        }
-    }
-    return {};
 }
 
 bool main_window_waiting(platform::testing::Ui& ui)

@@ -1,5 +1,5 @@
 // Helpers shared by the shell's scenario tests: a card picture for the image
-// folder, the text of a message box, and the moment the main window waits.
+// folder, and the moment the main window waits.
 #pragma once
 
 #include <string>
@@ -12,8 +12,6 @@ namespace shell_test {
 // Writes a small 24-bit picture; the start-up check only needs it to exist.
 void write_card_picture(const std::string& path);
 
-// The text of a message box (its static text, not its icon).
-std::string message_text(platform::HWND box);
 
 // True once the main window has finished its start and waits for input.
 bool main_window_waiting(platform::testing::Ui& ui);

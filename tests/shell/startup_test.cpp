@@ -50,7 +50,7 @@ TEST_P(StartMode, OpensItsWindowAndEndsWithItsExitCode)
     if (window == NoPicturesBox) {
         h.when([](Ui& ui) { return ui.find_caption("No card face images found!") != nullptr; },
                [](Ui& ui) {
-                   boxText = message_text(ui.find_caption("No card face images found!"));
+                   boxText = ui.message_text(ui.find_caption("No card face images found!"));
                    ui.key(VK_RETURN);
                },
                "the no-pictures box");
