@@ -3,10 +3,10 @@
 // with a preview of the colour they make.
 #include <array>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/commdlg.h"
+#include "platform/commdlg/dialog_session.h"
 #include "platform/commdlg/dialog_templates.h"
 #include "platform/commdlg/extended_error.h"
 #include "platform/commdlg/modal_loop.h"
@@ -66,12 +66,6 @@ struct Session {
     bool done = false;
     bool accepted = false;
 };
-
-std::unordered_map<HWND, Session*>& sessions()
-{
-    static std::unordered_map<HWND, Session*> map;
-    return map;
-}
 
 // A field's value when it holds a whole number from 0 to 255.
 bool read_component(HWND dialog, int id, int& value)
@@ -205,23 +199,16 @@ void on_command(HWND dialog, Session& session, int id, WORD code)
 
 BOOL colour_chooser_proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_INITDIALOG) {
-        sessions()[dialog] = reinterpret_cast<Session*>(lParam);
-        return FALSE;
-    }
-    const auto found = sessions().find(dialog);
-    if (found == sessions().end())
+    Session* session = dialog_session<Session>(dialog, message, lParam);
+    if (session == nullptr)
         return FALSE;
     switch (message) {
     case WM_COMMAND:
-        on_command(dialog, *found->second, LOWORD(wParam), HIWORD(wParam));
+        on_command(dialog, *session, LOWORD(wParam), HIWORD(wParam));
         return TRUE;
     case WM_CLOSE:
-        found->second->done = true;
+        session->done = true;
         return TRUE;
-    case WM_DESTROY:
-        sessions().erase(found);
-        return FALSE;
     default:
         return FALSE;
     }

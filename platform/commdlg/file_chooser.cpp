@@ -5,9 +5,9 @@
 // folder is never changed; the caller's buffer is written only on success.
 #include <cstring>
 #include <string>
-#include <unordered_map>
 
 #include "platform/commdlg.h"
+#include "platform/commdlg/dialog_session.h"
 #include "platform/commdlg/dialog_templates.h"
 #include "platform/commdlg/extended_error.h"
 #include "platform/commdlg/file_listing.h"
@@ -36,12 +36,6 @@ struct Session {
     std::string chosen;  // the full path once accepted
     bool done = false;
 };
-
-std::unordered_map<HWND, Session*>& sessions()
-{
-    static std::unordered_map<HWND, Session*> map;
-    return map;
-}
 
 std::string folder_line(const std::string& name) { return "[" + name + "]"; }
 
@@ -196,23 +190,16 @@ void on_command(HWND dialog, Session& session, int id, WORD code)
 
 BOOL file_chooser_proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_INITDIALOG) {
-        sessions()[dialog] = reinterpret_cast<Session*>(lParam);
-        return FALSE;
-    }
-    const auto found = sessions().find(dialog);
-    if (found == sessions().end())
+    Session* session = dialog_session<Session>(dialog, message, lParam);
+    if (session == nullptr)
         return FALSE;
     switch (message) {
     case WM_COMMAND:
-        on_command(dialog, *found->second, LOWORD(wParam), HIWORD(wParam));
+        on_command(dialog, *session, LOWORD(wParam), HIWORD(wParam));
         return TRUE;
     case WM_CLOSE:
-        found->second->done = true;
+        session->done = true;
         return TRUE;
-    case WM_DESTROY:
-        sessions().erase(found);
-        return FALSE;
     default:
         return FALSE;
     }

@@ -3,9 +3,9 @@
 // open, and its own loop handles its messages.
 #include <algorithm>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "platform/commdlg/dialog_session.h"
 #include "platform/commdlg/dialog_templates.h"
 #include "platform/commdlg/modal_loop.h"
 #include "platform/commdlg/picture_controls.h"
@@ -47,22 +47,12 @@ struct Session {
     int answer = 0;
 };
 
-std::unordered_map<HWND, Session*>& sessions()
-{
-    static std::unordered_map<HWND, Session*> map;
-    return map;
-}
-
 BOOL message_box_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_INITDIALOG) {
-        sessions()[hwnd] = reinterpret_cast<Session*>(lParam);
+    Session* found = dialog_session<Session>(hwnd, message, lParam);
+    if (found == nullptr)
         return FALSE;
-    }
-    const auto found = sessions().find(hwnd);
-    if (found == sessions().end())
-        return FALSE;
-    Session& session = *found->second;
+    Session& session = *found;
     switch (message) {
     case WM_COMMAND: {
         if (HIWORD(wParam) != BN_CLICKED)
@@ -80,9 +70,6 @@ BOOL message_box_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         if (!session.yes_no)
             session.answer = IDOK;
         return TRUE;
-    case WM_DESTROY:
-        sessions().erase(hwnd);
-        return FALSE;
     default:
         return FALSE;
     }

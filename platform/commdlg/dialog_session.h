@@ -1,0 +1,26 @@
+// The state of each open message box or common dialog, handed to the dialog
+// as its creation parameter and forgotten when the dialog is destroyed.
+#pragma once
+
+#include <unordered_map>
+
+#include "platform/messages.h"
+#include "platform/types.h"
+
+namespace platform::commdlg {
+
+// The session of the dialog for this message: taken from lParam at
+// WM_INITDIALOG and dropped after WM_DESTROY; null for a dialog without one.
+template <class Session>
+Session* dialog_session(HWND dialog, UINT message, LPARAM lParam)
+{
+    static std::unordered_map<HWND, Session*> sessions;
+    if (message == WM_INITDIALOG) sessions[dialog] = reinterpret_cast<Session*>(lParam);
+    const auto found = sessions.find(dialog);
+    if (found == sessions.end()) return nullptr;
+    Session* session = found->second;
+    if (message == WM_DESTROY) sessions.erase(found);
+    return session;
+}
+
+}  // namespace platform::commdlg
