@@ -75,6 +75,23 @@ TEST(RunScript, NeverOverwritesWhatTheFolderHolds)
     EXPECT_EQ(read_bytes(dir / "PASTPRES.ZKS"), read_bytes(shipped / "PASTPRES.ZKS"));
 }
 
+TEST(RunScript, StartsTheProgramInsideTheFolderWithItsArgumentsUnchanged)
+{
+    TemporaryFolder caller;
+    // A stand-in program, named relative to the caller's folder, that notes
+    // where it runs and what it was given.
+    write_bytes(caller.path() / "program", "#!/bin/sh\npwd > started\nprintf '[%s]' \"$@\" >> started\n");
+    fs::permissions(caller.path() / "program", fs::perms::owner_all);
+    const fs::path launcher = fs::path(ZQ_SOURCE_DIR) / "data/quorvale-zarkane";
+    const CommandResult started =
+        run("cd " + quoted(caller.path()) + " && DISPLAY=:99 ZQ_PROGRAM=program ZQ_DECK=" + quoted(deck_maker()) +
+            " ZQ_SPREADS=" + quoted(shipped) + " " + quoted(launcher) + " --workdir 'my readings' 1_card_draw 'a  b' ''");
+    ASSERT_EQ(started.exit_code, 0) << started.output;
+    const fs::path workdir = caller.path() / "my readings";
+    EXPECT_EQ(read_bytes(workdir / "started"), workdir.string() + "\n[1_card_draw][a  b][]");
+    EXPECT_TRUE(fs::exists(workdir / "images/78.bmp"));
+}
+
 TEST(RunScript, WithoutADisplaySaysSoAndFails)
 {
     TemporaryFolder workdir;
