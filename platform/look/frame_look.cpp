@@ -160,7 +160,7 @@ void draw_caption(gdi::Surface& s, RECT caption, const std::string& text, bool a
     }
     const LONG text_left = parts.icon_box.right > parts.icon_box.left ? parts.icon_box.right + 2 : caption.left + 3;
     draw_ui_text(s, {text_left, caption.top, text_right - 2, caption.bottom}, text,
-                 active ? RGB(255, 255, 255) : RGB(192, 192, 192), true);
+                 active ? RGB(255, 255, 255) : RGB(192, 192, 192), true, false);
     draw_caption_box(s, parts.minimise_box, Glyph::Minimise, parts.minimise_enabled);
     draw_caption_box(s, parts.maximise_box, parts.maximised ? Glyph::Restore : Glyph::Maximise, parts.maximise_enabled);
     const RECT closeBox = parts.close_box;
@@ -188,7 +188,7 @@ void draw_minimised_bar(gdi::Surface& s, const std::string& text, const CaptionP
     draw_caption(s, caption, text, false, parts);
 }
 
-void draw_ui_text(gdi::Surface& s, RECT rect, const std::string& text, COLORREF colour, bool bold)
+void draw_ui_text(gdi::Surface& s, RECT rect, const std::string& text, COLORREF colour, bool bold, bool mnemonics)
 {
     if (text.empty()) return;
     HDC dc = gdi::create_surface_dc(&s, {0, 0}, rect);
@@ -196,7 +196,8 @@ void draw_ui_text(gdi::Surface& s, RECT rect, const std::string& text, COLORREF 
     SelectObject(dc, ui_font(bold));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, colour);
-    DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &rect, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    const UINT format = DT_LEFT | DT_VCENTER | DT_SINGLELINE | (mnemonics ? 0 : DT_NOPREFIX);
+    DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &rect, format);
     gdi::destroy_surface_dc(dc);
 }
 

@@ -42,8 +42,10 @@ void draw_caption(gdi::Surface& surface, RECT caption, const std::string& text, 
 // The small bar a minimised window leaves on the screen: a raised face frame
 // around an inactive caption with the icon and text.
 void draw_minimised_bar(gdi::Surface& surface, const std::string& text, const CaptionParts& icon);
-// Single-line text with '&' mnemonics, left-aligned and centred vertically in rect.
-void draw_ui_text(gdi::Surface& surface, RECT rect, const std::string& text, COLORREF colour, bool bold);
+// Single-line text, left-aligned and centred vertically in rect; '&' marks a
+// mnemonic when mnemonics is set (menus), otherwise it is shown as written (captions).
+void draw_ui_text(gdi::Surface& surface, RECT rect, const std::string& text, COLORREF colour, bool bold,
+                  bool mnemonics);
 // Width in pixels of a label as draw_label draws it.
 int ui_text_width(const std::string& text, bool bold);
 

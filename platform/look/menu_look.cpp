@@ -17,11 +17,11 @@ RECT rect_shift(RECT r) { return {r.left + 1, r.top + 1, r.right + 1, r.bottom +
 void draw_item_text(gdi::Surface& s, RECT rect, const std::string& text, COLORREF colour)
 {
     const auto tab = text.find('\t');
-    draw_ui_text(s, rect, text.substr(0, tab), colour, false);
+    draw_ui_text(s, rect, text.substr(0, tab), colour, false, true);
     if (tab == std::string::npos) return;
     const std::string key = text.substr(tab + 1);
     const int right = rect.right - KEY_RIGHT_MARGIN;
-    draw_ui_text(s, {right - ui_text_width(key, false), rect.top, right, rect.bottom}, key, colour, false);
+    draw_ui_text(s, {right - ui_text_width(key, false), rect.top, right, rect.bottom}, key, colour, false, true);
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ void draw_menu_bar(gdi::Surface& s, RECT bar, const std::vector<MenuBarTitle>& t
         RECT text = t.rect;
         text.left += 6 + (t.selected ? 1 : 0);
         text.top += t.selected ? 1 : 0;
-        draw_ui_text(s, text, t.text, RGB(0, 0, 0), false);
+        draw_ui_text(s, text, t.text, RGB(0, 0, 0), false, true);
     }
 }
 

@@ -1,6 +1,6 @@
 // Show states of top-level windows: the caption's minimise, maximise and
 // restore boxes, the bar a minimised window leaves, the system menu, and the
-// maximised geometry following the screen's size.
+// maximised geometry following the screen's size, and caption text shown as written.
 #include <gtest/gtest.h>
 
 #include "platform/api.h"
@@ -207,4 +207,25 @@ TEST_F(Placement, SystemMenuGreyItemsSendNothingAndAClickOutsideLeaves)
     act({[](Ui& ui) { ui.key(VK_SPACE, platform::testing::Alt); }, [](Ui& ui) { ui.key('C'); }});
     EXPECT_EQ(system_commands(), std::vector<WPARAM>{SC_CLOSE});
     EXPECT_TRUE(closed_once());
+}
+
+TEST_F(Placement, CaptionShowsAmpersandsAsWritten)
+{
+    // The rightmost white text pixel of an active caption, left of its close box.
+    const auto text_end = [&](const char* caption) {
+        const HWND w = probe::top_level(caption, nullptr, DIALOG_STYLE);
+        const RECT close = ui.caption_part(w, CaptionPart::Close);
+        int end = -1;
+        for (int y = close.top; y < close.bottom; ++y) {
+            for (int x = ui.window_rect(w).left; x < close.left; ++x) {
+                if (ui.screen_pixel(x, y) == RGB(255, 255, 255)) end = std::max(end, x);
+            }
+        }
+        DestroyWindow(w);
+        return end;
+    };
+    const int plain = text_end("WW");
+    ASSERT_GT(plain, 0);
+    // A spread title such as "Love & Money" is no mnemonic: the '&' takes its room.
+    EXPECT_GT(text_end("W&W"), plain + 3);
 }
