@@ -124,6 +124,16 @@ void destroy_surface_dc(HDC hdc)
         remove_dc(hdc);
 }
 
+void retarget_surface_dc(HDC hdc, Surface* target, POINT origin, RECT clip)
+{
+    DeviceContext* dc = find_dc(hdc);
+    if (!dc || dc->memory)
+        return;
+    dc->target = target;
+    dc->origin = origin;
+    dc->window_clip = clip;
+}
+
 void set_draw_listener(DrawListener listener) { g_listener = listener; }
 
 }  // namespace platform::gdi

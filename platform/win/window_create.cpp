@@ -89,6 +89,7 @@ void forget_window(HWND h)
     const RECT old = w->rect;
     kill_window_timers(h);
     purge_window_messages(h);
+    detach_window_dcs(h);
     if (d.capture == h) d.capture = nullptr;
     if (d.focus == h) d.focus = nullptr;
     if (w->menu) destroy_menu(w->menu);

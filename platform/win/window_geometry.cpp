@@ -60,6 +60,7 @@ void set_top_level_rect(Window& window, const RECT& rect)
     if (resized || !window.surface) {
         window.surface = std::make_unique<gdi::Surface>(std::max(1, rect_width(rect)), std::max(1, rect_height(rect)),
                                                         look::face_pixel());
+        retarget_window_dcs(window);
         draw_nonclient(window);
     }
     mark_screen_dirty(window.rect);

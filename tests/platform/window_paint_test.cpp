@@ -1,9 +1,11 @@
 // What the screen shows after painting: pictures drawn before the first
 // paint, children repainting under their siblings, owned windows above their
-// owner, and the pointer chosen by the class of the window under the mouse.
+// owner, the pointer chosen by the class of the window under the mouse, and
+// drawing through a context kept while its window's pixels change or go.
 #include <gtest/gtest.h>
 
 #include "platform/api.h"
+#include "platform/backend/input.h"
 #include "platform/testing/harness.h"
 #include "window_probe.h"
 
@@ -172,4 +174,27 @@ TEST(WindowPaint, PointerFollowsTheClassOfTheWindowUnderTheMouseAtTheNextMove)
             EXPECT_EQ(shown->hotX, c.hot_x) << "pointer " << c.id;
         }
     }
+}
+
+TEST(WindowPaint, ContextKeptAcrossNewPixelsDrawsIntoThemAndOneOfAGoneWindowDrawsNothing)
+{
+    platform::testing::Harness h;
+    const HWND w = probe::top_level("main", nullptr, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MAXIMIZEBOX);
+    ShowWindow(w, SW_SHOWMAXIMIZED);
+    HBRUSH red = CreateSolidBrush(RED);
+    const RECT square{4, 4, 12, 12};
+
+    // A screen resize gives the maximised window new pixels while a paint
+    // holds its context (the display reads input between drawing calls).
+    HDC dc = GetDC(w);
+    input::resize_screen(800, 600);
+    EXPECT_TRUE(FillRect(dc, &square, red));
+    ReleaseDC(w, dc);
+    EXPECT_EQ(client_pixel(h.ui(), w, 5, 5), RED);
+
+    dc = GetDC(w);
+    DestroyWindow(w);
+    EXPECT_TRUE(FillRect(dc, &square, red));  // nothing to draw on, and no harm done
+    ReleaseDC(w, dc);
+    DeleteObject(red);
 }
