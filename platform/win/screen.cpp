@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/backend/backend.h"
 #include "platform/win/clock_source.h"
@@ -26,6 +27,8 @@ struct ScreenState {
     const gdi::Surface* overlay = nullptr;
     POINT overlay_at{};
     bool presenting = false;
+    int polls_while_drawing = 0;
+    std::optional<SIZE> deferred_resize;
 };
 
 ScreenState& state()
@@ -122,9 +125,21 @@ void note_drawing(const gdi::Surface* target, const RECT& changed)
     ScreenState& s = state();
     if (clock::now_ms() - s.last_present_ms >= PRESENT_INTERVAL_MS) {
         present_screen();
+        ++s.polls_while_drawing;
         backend::current_backend().poll_events();
+        --s.polls_while_drawing;
     }
 }
+
+bool defer_resize_while_drawing(int width, int height)
+{
+    ScreenState& s = state();
+    if (s.polls_while_drawing == 0) return false;
+    s.deferred_resize = SIZE{width, height};
+    return true;
+}
+
+std::optional<SIZE> take_deferred_resize() { return std::exchange(state().deferred_resize, std::nullopt); }
 
 void set_overlay(const gdi::Surface* surface, POINT at)
 {

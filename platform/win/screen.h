@@ -2,6 +2,8 @@
 // z-order, recomposed where something changed and handed to the backend.
 #pragma once
 
+#include <optional>
+
 #include "platform/gdi/surface.h"
 #include "platform/types.h"
 
@@ -19,8 +21,12 @@ void compose_screen();
 // Composes and hands the screen to the backend when it changed.
 void present_screen();
 // Called after each drawing operation: presents at least every 30 ms while
-// the program draws without waiting for messages.
+// the program draws without waiting for messages, and reads input then.
 void note_drawing(const gdi::Surface* target, const RECT& changed);
+// A screen resize read while something is drawing would replace pixels still
+// in use: it is kept here (true) and taken at the next look at the queue.
+bool defer_resize_while_drawing(int width, int height);
+std::optional<SIZE> take_deferred_resize();
 // A picture drawn above every window (an open drop-down menu); null removes it.
 void set_overlay(const gdi::Surface* surface, POINT at);
 
