@@ -136,3 +136,32 @@ TEST(DeckMaker, ReportsAFolderItCannotMake)
     EXPECT_NE(made.exit_code, 0);
     EXPECT_NE(made.output.find("cannot make the folder"), std::string::npos) << made.output;
 }
+
+TEST(DeckMaker, WritesTheIconAtTheSizeAskedOrRefusesIt)
+{
+    TemporaryFolder folder;
+    const struct {
+        const char* size;
+        std::uint32_t written;  // 0: refused
+    } cases[] = {{"", 128}, {"64", 64}, {"256", 256}, {"0", 0}, {"100", 0}, {"12abc", 0}, {"100032", 0}};
+    for (const auto& c : cases) {
+        const std::filesystem::path png = folder.path() / (std::string("icon") + c.size + ".png");
+        const CommandResult made = run(quoted(deck_maker()) + " --icon " + quoted(png) + " " + c.size);
+        if (c.written == 0) {
+            EXPECT_EQ(made.exit_code, 1) << c.size << ": " << made.output;
+            EXPECT_NE(made.output.find("icon size"), std::string::npos) << c.size << ": " << made.output;
+            continue;
+        }
+        ASSERT_EQ(made.exit_code, 0) << c.size << ": " << made.output;
+        // The PNG header holds width and height, big-endian, after the signature and chunk head.
+        const std::string bytes = read_bytes(png);
+        ASSERT_GE(bytes.size(), 24u) << c.size;
+        const auto be32 = [&](std::size_t at) {
+            std::uint32_t value = 0;
+            for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+            return value;
+        };
+        EXPECT_EQ(be32(16), c.written) << c.size;
+        EXPECT_EQ(be32(20), c.written) << c.size;
+    }
+}

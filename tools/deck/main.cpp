@@ -1,7 +1,6 @@
 // zarkane-deck: writes the default deck into a folder: the card pictures
 // 1.bmp .. 78.bmp, the report's 1.jpg .. 78.jpg, quorval2.gif and
 // quorvals.gif. With --icon it writes the program's icon as a PNG instead.
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -28,7 +27,8 @@ int usage()
 {
     std::fprintf(stderr,
                  "usage: zarkane-deck FOLDER          write the card pictures and report pictures\n"
-                 "       zarkane-deck --icon FILE.png [SIZE]   write the program's icon (default 128 pixels)\n");
+                 "       zarkane-deck --icon FILE.png [SIZE]   write the program's icon, SIZE a multiple of 64\n"
+                 "                                             up to 1024 (default 128 pixels)\n");
     return 2;
 }
 
@@ -65,12 +65,21 @@ bool write_deck(const std::filesystem::path& folder)
     return true;
 }
 
-bool write_icon(const std::string& path, int size)
+// The icon is enlarged by whole pixels only, so a size must be a multiple of
+// its own; the upper bound keeps the picture a sensible size in memory.
+constexpr int largest_icon = 1024;
+
+bool write_icon(const std::string& path, const char* size_text)
 {
     for (const platform::IconTemplate& icon : zarkane_resources().icons) {
-        if (icon.id != 1) continue;
-        const int scale = icon.width > 0 ? std::max(1, size / icon.width) : 1;
-        if (!deck::write_icon_png(icon, scale, path)) return fail("cannot write " + path);
+        if (icon.id != 1 || icon.width <= 0) continue;
+        char* end = nullptr;
+        const long size = size_text ? std::strtol(size_text, &end, 10) : 128;
+        if ((size_text && (end == size_text || *end != '\0')) || size < icon.width || size > largest_icon ||
+            size % icon.width != 0)
+            return fail("the icon size must be a multiple of " + std::to_string(icon.width) + " from " +
+                        std::to_string(icon.width) + " to " + std::to_string(largest_icon) + " pixels");
+        if (!deck::write_icon_png(icon, static_cast<int>(size / icon.width), path)) return fail("cannot write " + path);
         return true;
     }
     return fail("the program's resources hold no icon 1");
@@ -82,9 +91,7 @@ int main(int argc, char** argv)
 {
     if (argc >= 3 && std::string(argv[1]) == "--icon") {
         if (argc > 4) return usage();
-        const int size = argc == 4 ? std::atoi(argv[3]) : 128;
-        if (size <= 0) return usage();
-        return write_icon(argv[2], size) ? 0 : 1;
+        return write_icon(argv[2], argc == 4 ? argv[3] : nullptr) ? 0 : 1;
     }
     if (argc != 2 || argv[1][0] == '-') return usage();
     return write_deck(argv[1]) ? 0 : 1;
