@@ -198,6 +198,17 @@ std::unique_ptr<Backend> make_sdl_backend()
         std::fprintf(stderr, "SDL could not start its video: %s\n", SDL_GetError());
         return nullptr;
     }
+    // When no display can be reached SDL quietly falls back to drivers that
+    // show nothing; a program nobody can see must not run, so take them only
+    // when they were asked for.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+        (asked == nullptr || std::strcmp(asked, driver) != 0)) {
+        std::fprintf(stderr, "SDL found no display to open a window on\n");
+        SDL_Quit();
+        return nullptr;
+    }
     int width = default_width;
     int height = default_height;
     SDL_Rect usable{};
