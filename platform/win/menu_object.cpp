@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
-#include <unordered_map>
 
 #include "platform/look/frame_look.h"
 #include "platform/look/menu_look.h"
 #include "platform/menu.h"
 #include "platform/messages.h"
+#include "platform/win/handle_table.h"
 #include "platform/win/nonclient.h"
 #include "platform/win/rect_util.h"
 #include "platform/win/screen.h"
@@ -19,14 +19,9 @@ namespace platform::win {
 
 namespace {
 
-struct MenuTable {
-    std::unordered_map<std::uintptr_t, std::unique_ptr<Menu>> menus;
-    std::uintptr_t next = 0x20010;
-};
-
-MenuTable& menus()
+HandleTable<Menu>& menus()
 {
-    static MenuTable t;
+    static HandleTable<Menu> t(0x20010);
     return t;
 }
 
@@ -61,21 +56,15 @@ HMENU create_menu(const MenuTemplate& menuTemplate)
         }
         menu->popups.push_back(std::move(popup));
     }
-    MenuTable& t = menus();
-    const std::uintptr_t key = t.next;
-    t.next += 4;
-    t.menus.emplace(key, std::move(menu));
-    return reinterpret_cast<HMENU>(key);
+    return reinterpret_cast<HMENU>(menus().add(std::move(menu)));
 }
 
 Menu* find_menu(HMENU menu)
 {
-    if (!menu) return nullptr;
-    auto it = menus().menus.find(reinterpret_cast<std::uintptr_t>(menu));
-    return it == menus().menus.end() ? nullptr : it->second.get();
+    return menus().find(menu);
 }
 
-void destroy_menu(HMENU menu) { menus().menus.erase(reinterpret_cast<std::uintptr_t>(menu)); }
+void destroy_menu(HMENU menu) { menus().remove(menu); }
 
 std::vector<RECT> menu_title_rects(const Window& topLevel)
 {

@@ -5,11 +5,11 @@
 #include <cstring>
 #include <map>
 #include <memory>
-#include <unordered_map>
 
 #include "platform/resources.h"
 #include "platform/window.h"
 #include "platform/win/desktop.h"
+#include "platform/win/handle_table.h"
 #include "platform/win/window_manager.h"
 
 namespace platform::win {
@@ -23,11 +23,10 @@ struct Pointer {
 };
 
 struct Tables {
-    std::unordered_map<std::uintptr_t, std::unique_ptr<Pointer>> pointers;
-    std::unordered_map<std::uintptr_t, std::unique_ptr<backend::IconImage>> icons;
+    HandleTable<Pointer> pointers{0x30010};
+    HandleTable<backend::IconImage> icons{0x40010};
     std::map<std::pair<const void*, int>, std::uintptr_t> loaded_pointers;
     std::map<std::pair<const void*, int>, std::uintptr_t> loaded_icons;
-    std::uintptr_t next = 0x30010;
 };
 
 Tables& tables()
@@ -54,21 +53,7 @@ backend::CursorImage ibeam_image()
     return c;
 }
 
-std::uintptr_t store_pointer(std::unique_ptr<Pointer> p)
-{
-    Tables& t = tables();
-    const std::uintptr_t key = t.next;
-    t.next += 4;
-    t.pointers.emplace(key, std::move(p));
-    return key;
-}
-
-const Pointer* find_pointer(HCURSOR cursor)
-{
-    auto& map = tables().pointers;
-    auto it = map.find(reinterpret_cast<std::uintptr_t>(cursor));
-    return it == map.end() ? nullptr : it->second.get();
-}
+const Pointer* find_pointer(HCURSOR cursor) { return tables().pointers.find(cursor); }
 
 }  // namespace
 
@@ -80,9 +65,7 @@ const backend::CursorImage* cursor_image(HCURSOR cursor)
 
 const backend::IconImage* icon_image(HICON icon)
 {
-    auto& map = tables().icons;
-    auto it = map.find(reinterpret_cast<std::uintptr_t>(icon));
-    return it == map.end() ? nullptr : it->second.get();
+    return tables().icons.find(icon);
 }
 
 int pointer_id(HCURSOR cursor)
@@ -141,7 +124,7 @@ HCURSOR LoadCursorA(HINSTANCE instance, int id)
             }
         }
     }
-    const std::uintptr_t handle = store_pointer(std::move(p));
+    const std::uintptr_t handle = t.pointers.add(std::move(p));
     t.loaded_pointers[key] = handle;
     return reinterpret_cast<HCURSOR>(handle);
 }
@@ -174,9 +157,7 @@ HICON LoadIconA(HINSTANCE instance, int id)
             }
         }
     }
-    const std::uintptr_t handle = t.next;
-    t.next += 4;
-    t.icons.emplace(handle, std::move(icon));
+    const std::uintptr_t handle = t.icons.add(std::move(icon));
     t.loaded_icons[key] = handle;
     return reinterpret_cast<HICON>(handle);
 }

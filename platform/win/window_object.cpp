@@ -1,22 +1,16 @@
 // Handle table of the window manager.
 #include "platform/win/window_object.h"
 
-#include <unordered_map>
-
 #include "platform/messages.h"
+#include "platform/win/handle_table.h"
 
 namespace platform::win {
 
 namespace {
 
-struct Table {
-    std::unordered_map<std::uintptr_t, std::unique_ptr<Window>> windows;
-    std::uintptr_t next = 0x10010;
-};
-
-Table& table()
+HandleTable<Window>& table()
 {
-    static Table t;
+    static HandleTable<Window> t(0x10010);
     return t;
 }
 
@@ -27,29 +21,22 @@ bool Window::enabled() const { return (style & WS_DISABLED) == 0; }
 
 Window* find(HWND hwnd)
 {
-    if (!hwnd) return nullptr;
-    auto& windows = table().windows;
-    auto it = windows.find(reinterpret_cast<std::uintptr_t>(hwnd));
-    return it == windows.end() ? nullptr : it->second.get();
+    return table().find(hwnd);
 }
 
 Window& add_window(std::unique_ptr<Window> window)
 {
-    auto& t = table();
-    const std::uintptr_t key = t.next;
-    t.next += 4;
-    window->handle = reinterpret_cast<HWND>(key);
     Window& ref = *window;
-    t.windows.emplace(key, std::move(window));
+    ref.handle = reinterpret_cast<HWND>(table().add(std::move(window)));
     return ref;
 }
 
-void remove_window(HWND hwnd) { table().windows.erase(reinterpret_cast<std::uintptr_t>(hwnd)); }
+void remove_window(HWND hwnd) { table().remove(hwnd); }
 
 std::vector<HWND> all_windows()
 {
     std::vector<HWND> out;
-    for (auto& [key, window] : table().windows) out.push_back(window->handle);
+    for (const auto& [key, window] : table().objects()) out.push_back(window->handle);
     return out;
 }
 
