@@ -197,23 +197,6 @@ void on_command(HWND dialog, Session& session, int id, WORD code)
     }
 }
 
-BOOL colour_chooser_proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    Session* session = dialog_session<Session>(dialog, message, lParam);
-    if (session == nullptr)
-        return FALSE;
-    switch (message) {
-    case WM_COMMAND:
-        on_command(dialog, *session, LOWORD(wParam), HIWORD(wParam));
-        return TRUE;
-    case WM_CLOSE:
-        session->done = true;
-        return TRUE;
-    default:
-        return FALSE;
-    }
-}
-
 // Selects the swatch that shows the colour, if any does.
 void select_matching(HWND dialog, int id, const std::vector<COLORREF>& colours, COLORREF colour)
 {
@@ -279,7 +262,7 @@ BOOL ChooseColorA(CHOOSECOLORA* choose)
 
     ProgramModality modality;
     const HWND dialog = CreateDialogParamA(commdlg_instance(), COLOUR_CHOOSER_TEMPLATE,
-                                           top_level_owner(choose->hwndOwner), colour_chooser_proc,
+                                           top_level_owner(choose->hwndOwner), chooser_dialog_proc<Session, on_command>,
                                            reinterpret_cast<LPARAM>(&session));
     if (!dialog) {
         set_extended_error(CDERR_INITIALIZATION);

@@ -23,4 +23,24 @@ Session* dialog_session(HWND dialog, UINT message, LPARAM lParam)
     return session;
 }
 
+// The dialog procedure of a chooser: its commands go to OnCommand, and a close
+// request (close box, Alt+F4) ends it like Cancel by setting the session's done.
+template <class Session, void (*OnCommand)(HWND, Session&, int, WORD)>
+BOOL chooser_dialog_proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    Session* session = dialog_session<Session>(dialog, message, lParam);
+    if (session == nullptr)
+        return FALSE;
+    switch (message) {
+    case WM_COMMAND:
+        OnCommand(dialog, *session, LOWORD(wParam), HIWORD(wParam));
+        return TRUE;
+    case WM_CLOSE:
+        session->done = true;
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
 }  // namespace platform::commdlg

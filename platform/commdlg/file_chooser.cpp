@@ -188,23 +188,6 @@ void on_command(HWND dialog, Session& session, int id, WORD code)
     }
 }
 
-BOOL file_chooser_proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    Session* session = dialog_session<Session>(dialog, message, lParam);
-    if (session == nullptr)
-        return FALSE;
-    switch (message) {
-    case WM_COMMAND:
-        on_command(dialog, *session, LOWORD(wParam), HIWORD(wParam));
-        return TRUE;
-    case WM_CLOSE:
-        session->done = true;
-        return TRUE;
-    default:
-        return FALSE;
-    }
-}
-
 // The description and pattern of the chosen filter pair (the first when the
 // index is 0); every file when there is no filter.
 void read_filter(const OPENFILENAMEA& request, std::string& description, std::string& patterns)
@@ -328,7 +311,7 @@ BOOL GetOpenFileNameA(OPENFILENAMEA* request)
 
     ProgramModality modality;
     const HWND owner = top_level_owner(request->hwndOwner);
-    const HWND dialog = CreateDialogParamA(commdlg_instance(), FILE_CHOOSER_TEMPLATE, owner, file_chooser_proc,
+    const HWND dialog = CreateDialogParamA(commdlg_instance(), FILE_CHOOSER_TEMPLATE, owner, chooser_dialog_proc<Session, on_command>,
                                            reinterpret_cast<LPARAM>(&session));
     if (!dialog) {
         set_extended_error(CDERR_INITIALIZATION);

@@ -55,23 +55,10 @@ e2e_wait_log '^added Star$'
 xdotool key 83
 e2e_wait_log '^key 100$'
 
-# Waits for the demo to end by itself and checks that it ended normally.
-expect_demo_exit() {
-  for tries in $(seq 50); do
-    kill -0 "$e2e_program_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$e2e_program_pid" 2>/dev/null && e2e_fail "the demo did not exit after $1"
-  wait "$e2e_program_pid"
-  local status=$?
-  e2e_program_pid=""
-  [ "$status" -eq 0 ] || e2e_fail "the demo exited with status $status after $1"
-}
-
 # The Close button ends the program normally.
 click_control 2
 e2e_wait_log '^closed$'
-expect_demo_exit "Close"
+e2e_expect_exit 0 "Close"
 
 # SIGTERM reaches the dialog as a close request, so it closes the same way.
 rm -f "$e2e_work/log"
@@ -80,5 +67,5 @@ e2e_program_pid=$!
 e2e_wait_log '^ready$' 20
 kill -TERM "$e2e_program_pid"
 e2e_wait_log '^closed$'
-expect_demo_exit "SIGTERM"
+e2e_expect_exit 0 "SIGTERM"
 echo "e2e demo: passed"

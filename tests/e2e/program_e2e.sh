@@ -27,20 +27,6 @@ start_program() {
   e2e_fail "the program's window did not appear for '$*'"
 }
 
-# Waits for the program to end by itself and checks its exit code.
-expect_exit() {
-  local code=$1 what=$2 tries
-  for tries in $(seq 100); do
-    kill -0 "$e2e_program_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$e2e_program_pid" 2>/dev/null && e2e_fail "the program did not exit after $what"
-  wait "$e2e_program_pid"
-  local status=$?
-  e2e_program_pid=""
-  [ "$status" -eq "$code" ] || e2e_fail "the program exited with $status after $what, expected $code"
-}
-
 # The main window: background colour 50249 (73, 196, 0) left of x = 1000, the
 # dialog face beyond; File > Exit by the menu's keys.
 start_program
@@ -50,13 +36,13 @@ e2e_wait_pixel 1010 400 '#C0C0C0'
 xdotool key alt+f
 sleep 0.3
 xdotool key e
-expect_exit 1 "File > Exit"
+e2e_expect_exit 1 "File > Exit"
 
 # Alt+F4 closes it the same way.
 start_program
 e2e_wait_pixel 500 400 '#49C400'
 xdotool key alt+F4
-expect_exit 1 "Alt+F4"
+e2e_expect_exit 1 "Alt+F4"
 
 # The setup and one-card modes open their own dialogs; Esc ends them with 0.
 for mode in ZarkaneSetup 1_card_draw; do
@@ -64,6 +50,6 @@ for mode in ZarkaneSetup 1_card_draw; do
   sleep 0.5
   [ "$(e2e_pixel 500 400)" != '#49C400' ] || e2e_fail "'$mode' opened the main window"
   xdotool key Escape
-  expect_exit 0 "Esc in $mode"
+  e2e_expect_exit 0 "Esc in $mode"
 done
 echo "e2e program: passed"

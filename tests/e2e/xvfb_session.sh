@@ -70,3 +70,18 @@ e2e_wait_pixel() {
   done
   e2e_fail "pixel ($x, $y) is '$seen', expected $colour"
 }
+
+# Waits up to 10 seconds for the program started as $e2e_program_pid to end by
+# itself, and checks that its exit code is $1; $2 says what should have ended it.
+e2e_expect_exit() {
+  local code=$1 what=$2 tries
+  for tries in $(seq 100); do
+    kill -0 "$e2e_program_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$e2e_program_pid" 2>/dev/null && e2e_fail "the program did not exit after $what"
+  wait "$e2e_program_pid"
+  local status=$?
+  e2e_program_pid=""
+  [ "$status" -eq "$code" ] || e2e_fail "the program exited with $status after $what, expected $code"
+}
