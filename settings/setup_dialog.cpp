@@ -1,16 +1,162 @@
 // The setup dialog: background colour, start-up spread and help options.
 #include "settings/setup_dialog.h"
 
+#include <cstdio>
+
+#include "platform/api.h"
+#include "settings/settings_file.h"
 #include "shell/dialog_runner.h"
+#include "shell/screen_effects.h"
+#include "shell/text_helpers.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int CMD_OK = 1;
+constexpr int CMD_CANCEL = 2;
+constexpr int CMD_IMAGE_DIR = 101;  // the "Change Image Directory" button
+constexpr int CMD_SPREAD = 104;
+constexpr int CMD_COLOUR = 106;
+
+// Two controls share id 101; reaching it by id always finds the edit field.
+constexpr int FIELD_IMAGE_DIR = 101;
+constexpr int BOX_EDIT_HELP = 102;
+constexpr int BOX_START_BANNER = 103;
+constexpr int FIELD_SPREAD = 105;
+
+constexpr UINT SWATCH_PERIOD_MS = 5000;
+constexpr int TextSize = 1000;
+
+// The check state of a box as the settings file stores it.
+const char* check_state(int box) { return int_to_char(IsDlgButtonChecked(hWnd_sim_dialog, box) == BST_CHECKED ? 1 : 0); }
+
+void write_settings()
+{
+    SendToIniFile("ShowEditHelp=", check_state(BOX_EDIT_HELP));
+    SendToIniFile("ShowStartBanner=", check_state(BOX_START_BANNER));
+    GetDlgItemTextA(hWnd_sim_dialog, FIELD_IMAGE_DIR, CardDir, sizeof CardDir);
+    SendToIniFile("ImageDir=", CardDir);
+    GetDlgItemTextA(hWnd_sim_dialog, FIELD_SPREAD, DefaultStartUpSpread, sizeof DefaultStartUpSpread);
+    SendToIniFile("DefaultStartUpSpread=", DefaultStartUpSpread);
+    SendToIniFile("ColourRefRGB=", int_to_char(static_cast<int>(ColourRefRGB)));
+}
+
+// The chooser starts from the present colour; its custom colours live only as
+// long as this call.
+void choose_colour()
+{
+    COLORREF custom[16] = {};
+    CHOOSECOLORA choose;
+    choose.hwndOwner = hWnd_sim_dialog;
+    choose.rgbResult = ColourRefRGB;
+    choose.lpCustColors = custom;
+    choose.Flags = CC_FULLOPEN | CC_RGBINIT;
+    if (ChooseColorA(&choose)) ColourRefRGB = choose.rgbResult;
+}
+
+}  // namespace
 
 void ZarkaneSetup() { DirectDialog(7, ZKSetupCon, ZKSetupMM, ZKSetupKC); }
 
-// The fields, the check boxes and the colour swatch are not shown yet.
-void ZKSetupCon() {}
-void ZKSetupMM() {}
+void ZKSetupCon()
+{
+    // 1. The colour swatch, at every call.
+    ColourRect(ColourRefRGB, Rect(35, 20, 139, 64));
 
-// Cancel closes without writing anything; the other buttons do nothing yet.
+    if (FirstRun) {
+        // 2.1 The image directory and the start-up spread.
+        SetDlgItemTextA(hWnd_sim_dialog, FIELD_IMAGE_DIR, CardDir);
+        SetDlgItemTextA(hWnd_sim_dialog, FIELD_SPREAD, DefaultStartUpSpread);
+        // 2.2 A box is checked only for a flag that is on.
+        if (ShowEditHelp) CheckDlgButton(hWnd_sim_dialog, BOX_EDIT_HELP, BST_CHECKED);
+        if (ShowStartBanner) CheckDlgButton(hWnd_sim_dialog, BOX_START_BANNER, BST_CHECKED);
+        // 2.3 The swatch is painted again at least every five seconds.
+        SetTimer(hWnd_sim_dialog, REPAINT_TIMER, SWATCH_PERIOD_MS, nullptr);
+    }
+}
+
+void ZKSetupMM()
+{
+    if (CheckMessage(WM_PAINT) || (CheckMessage(WM_TIMER) && GetwParam() == REPAINT_TIMER)) ZKSetupCon();
+}
+
 void ZKSetupKC(int command)
 {
-    if (command == 2) id = 3;
+    switch (command) {
+    case CMD_CANCEL:
+        id = 3;
+        break;
+    case CMD_OK:
+        write_settings();
+        id = 3;
+        break;
+    case CMD_COLOUR:
+        choose_colour();
+        break;
+    case CMD_IMAGE_DIR:
+        SetDlgItemTextA(hWnd_sim_dialog, FIELD_IMAGE_DIR, CardDir);
+        break;
+    case CMD_SPREAD:
+        GetZKSFile();
+        SetDlgItemTextA(hWnd_sim_dialog, FIELD_SPREAD, DefaultStartUpSpread);
+        break;
+    default:
+        break;
+    }
+}
+
+void GetZKSFile()
+{
+    // The dialog works on a copy, so the start-up spread changes only when a
+    // file was really chosen.
+    char chosen[sizeof DefaultStartUpSpread];
+    MakeString(chosen, sizeof chosen, 1, DefaultStartUpSpread);
+
+    OPENFILENAMEA open;
+    open.hwndOwner = hWnd_sim_dialog;
+    open.lpstrFilter = "Zarkane Spread Files (*.ZKS)\0*.ZKS\0";
+    open.nFilterIndex = 1;
+    open.lpstrFile = chosen;
+    open.nMaxFile = sizeof chosen;
+    open.lpstrTitle = "Choose the spread you wish to auto-start";
+    open.Flags = OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_NONETWORKBUTTON;
+    open.lpstrDefExt = "*";
+
+    if (GetOpenFileNameA(&open)) {
+        MakeString(DefaultStartUpSpread, sizeof DefaultStartUpSpread, 1, chosen);
+    } else {
+        // A cancel leaves the code at 0 and shows nothing.
+        const DWORD error = CommDlgExtendedError();
+        if (error != 0) {
+            char code[24];
+            std::snprintf(code, sizeof code, "%ld", static_cast<long>(error));
+            char text[TextSize];
+            MakeString(text, TextSize, 4, "An error occured during execution.  Please e-mail Quorvale Software at ",
+                       SupportEmail, " and quote the number #", code);
+            MessageBoxA(hWnd_sim_dialog, text, "WARNING", MB_OK | MB_ICONERROR);
+        }
+    }
+
+    // The controls and the swatch are painted anew after the file dialog.
+    InvalidateRect(hWnd_sim_dialog, nullptr, TRUE);
+}
+
+void ColourRect(COLORREF colour, RECT rect)
+{
+    HDC dc = GetDC(hWnd_sim_dialog);
+    HBRUSH brush = CreateSolidBrush(ScreenColour(colour));
+    FillRect(dc, &rect, brush);
+    DeleteObject(brush);
+    ReleaseDC(hWnd_sim_dialog, dc);
+}
+
+RECT Rect(int left, int top, int right, int bottom)
+{
+    RECT rect;
+    rect.left = left;
+    rect.top = top;
+    rect.right = right;
+    rect.bottom = bottom;
+    return rect;
 }

@@ -40,10 +40,11 @@ void fade(const COLORREF (&colours)[10])
 
 }  // namespace
 
+COLORREF ScreenColour(COLORREF colour) { return colour == 0xFFFFFFFF ? LightGrey : colour; }
+
 void BackgroundColour(COLORREF colour)
 {
-    if (colour == 0xFFFFFFFF) colour = LightGrey;
-    HBRUSH brush = CreateSolidBrush(colour);
+    HBRUSH brush = CreateSolidBrush(ScreenColour(colour));
     HDC dc = GetDC(hWnd_sim_dialog);
     RECT shape = GetWindowShape();
     FillRect(dc, &shape, brush);

@@ -6,6 +6,8 @@
 
 // Fills the current window with the colour; -1 stands for light grey.
 void BackgroundColour(platform::COLORREF colour);
+// The colour a fill shows for a settings colour: -1 becomes light grey.
+platform::COLORREF ScreenColour(platform::COLORREF colour);
 // The rectangle a background fill covers, in client pixels.
 platform::RECT GetWindowShape();
 void FadeGreenToWhite();
