@@ -2,6 +2,7 @@
 // command line and runs its window.
 #include "shell/startup.h"
 
+#include "cards/card_pictures.h"
 #include "cards/one_card_draw.h"
 #include "platform/api.h"
 #include "settings/settings_file.h"
@@ -55,6 +56,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, const char* commandLine, int)
     }
 
     DirectDialog(5, MainWindow1Con, MainWindow1MM, MainWindow1KC);
+    ReleaseCardPictures();
     TerminateIniFile();
     sndPlaySoundA("", 0);
     return 1;

@@ -1,0 +1,142 @@
+// Card pictures: reading BMP files that may be malformed, and drawing them
+// upright, turned and squeezed.
+#include "cards/card_pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "picture_files.h"
+#include "platform/api.h"
+#include "platform/testing/harness.h"
+#include "shell/dialog_runner.h"
+
+using namespace platform;
+using namespace cards_test;
+using platform::testing::Harness;
+
+namespace {
+
+constexpr COLORREF Red = RGB(255, 0, 0);
+constexpr COLORREF Green = RGB(0, 255, 0);
+constexpr COLORREF Blue = RGB(0, 0, 255);
+constexpr COLORREF Black = RGB(0, 0, 0);
+constexpr std::size_t kAll = ~std::size_t{0};
+
+COLORREF bitmap_pixel(HBITMAP bitmap, int x, int y)
+{
+    const HDC memory = CreateCompatibleDC(nullptr);
+    const HGDIOBJ previous = SelectObject(memory, bitmap);
+    const COLORREF colour = GetPixel(memory, x, y);
+    SelectObject(memory, previous);
+    DeleteDC(memory);
+    return colour;
+}
+
+COLORREF window_pixel(int x, int y)
+{
+    const HDC dc = GetDC(hWnd_sim_dialog);
+    const COLORREF colour = GetPixel(dc, x, y);
+    ReleaseDC(hWnd_sim_dialog, dc);
+    return colour;
+}
+
+// Two rows: red at the bottom (stored first), blue on top.
+std::vector<std::uint8_t> red_under_blue()
+{
+    std::vector<std::uint8_t> rows = solid_rows(2, 1, Red);
+    const std::vector<std::uint8_t> top = solid_rows(2, 1, Blue);
+    rows.insert(rows.end(), top.begin(), top.end());
+    return rows;
+}
+
+}  // namespace
+
+TEST(LoadBitmapFile, ReadsWellFormedPicturesAndRefusesMalformedOnes)
+{
+    Harness h;
+    struct Case {
+        const char* what;
+        BmpFile file;
+        std::size_t cut;  // bytes kept of the file
+        bool loads;
+        COLORREF top;
+        COLORREF bottom;
+    };
+    BmpFile plain;
+    plain.pixels = red_under_blue();
+
+    BmpFile with_colour_table = plain;  // the table's bytes are taken as the bottom row
+    with_colour_table.before_pixels = solid_rows(2, 1, Green);
+    with_colour_table.offset = 54 + 8;
+
+    BmpFile top_down = plain;
+    top_down.height = -2;
+
+    auto changed = [&](auto change) {
+        BmpFile f = plain;
+        change(f);
+        return f;
+    };
+    const Case cases[] = {
+        {"plain", plain, kAll, true, Blue, Red},
+        {"colour table before the pixels", with_colour_table, kAll, true, Red, Green},
+        {"top-down rows", top_down, kAll, true, Red, Blue},
+        {"file shorter than its rows", plain, 54 + 8, true, Black, Red},
+        {"8 bits", changed([](BmpFile& f) { f.bits = 8; }), kAll, false, 0, 0},
+        {"compressed", changed([](BmpFile& f) { f.compression = 1; }), kAll, false, 0, 0},
+        {"two planes", changed([](BmpFile& f) { f.planes = 2; }), kAll, false, 0, 0},
+        {"width 0", changed([](BmpFile& f) { f.width = 0; }), kAll, false, 0, 0},
+        {"height 0", changed([](BmpFile& f) { f.height = 0; }), kAll, false, 0, 0},
+        {"negative width", changed([](BmpFile& f) { f.width = -2; }), kAll, false, 0, 0},
+        {"width 16385", changed([](BmpFile& f) { f.width = 16385; }), kAll, false, 0, 0},
+        {"height -16385", changed([](BmpFile& f) { f.height = -16385; }), kAll, false, 0, 0},
+        {"16384 x 16384, more pixels than a bitmap takes", changed([](BmpFile& f) { f.width = f.height = 16384; }), kAll, false, 0, 0},
+        {"shorter than its headers", plain, 40, false, 0, 0},
+        {"empty", plain, 0, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        std::string bytes = bmp_bytes(c.file);
+        if (c.cut != kAll) bytes.resize(c.cut);
+        write_file("card.bmp", bytes);
+        const HBITMAP bitmap = LoadBitmapFile("card.bmp");
+        EXPECT_EQ(bitmap != nullptr, c.loads) << c.what;
+        if (bitmap) {
+            EXPECT_EQ(bitmap_pixel(bitmap, 0, 0), c.top) << c.what;
+            EXPECT_EQ(bitmap_pixel(bitmap, 0, 1), c.bottom) << c.what;
+        }
+        if (bitmap) DeleteObject(bitmap);
+    }
+    EXPECT_EQ(LoadBitmapFile("missing.bmp"), nullptr);
+}
+
+TEST(DrawBitmap, StretchesIntoTheBoxTurnsWithNegativeExtentsAndKeepsTheBitmap)
+{
+    Harness h;
+    make_current_window(300, 300);
+    BmpFile f;
+    f.pixels = red_under_blue();
+    write_file("card.bmp", bmp_bytes(f));
+    const HBITMAP bitmap = LoadBitmapFile("card.bmp");
+    ASSERT_NE(bitmap, nullptr);
+
+    // Upright 70 x 129 at (20, 10): blue on top, red below; twice, the same.
+    for (int round = 0; round < 2; ++round) {
+        DrawBitmap(bitmap, 10, 20, 70, 129);
+        EXPECT_EQ(window_pixel(20, 10), Blue);
+        EXPECT_EQ(window_pixel(89, 138), Red);
+        EXPECT_NE(window_pixel(90, 10), Blue);
+        EXPECT_NE(window_pixel(20, 139), Red);
+    }
+    // Turned half a circle in the same box, drawn from its far corner.
+    DrawBitmap(bitmap, 10 + 128, 20 + 69, -70, -129);
+    EXPECT_EQ(window_pixel(20, 10), Red);
+    EXPECT_EQ(window_pixel(89, 138), Blue);
+
+    // Nothing, and no harm, for an empty or a released picture.
+    const COLORREF before = window_pixel(150, 150);
+    DrawBitmap(nullptr, 150, 150, 70, 129);
+    DeleteObject(bitmap);
+    DrawBitmap(bitmap, 150, 150, 70, 129);
+    EXPECT_EQ(window_pixel(150, 150), before);
+}
