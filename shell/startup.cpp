@@ -52,6 +52,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, const char* commandLine, int)
 
     if (compare_strings(commandLine, "1_card_draw") == 0) {
         DirectDialog(12, one_card_draw_cons, one_card_draw_MM, nullptr);
+        one_card_draw_release();
         return 0;
     }
 
