@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The program in a real X server: the maximised main window with its
-# background colour, File > Exit and Alt+F4 ending it with exit code 1, and the
-# setup and one-card words choosing their own windows, which end with 0.
+# background colour, File > Exit and Alt+F4 ending it with exit code 1, the
+# setup and one-card words choosing their own windows, which end with 0, the
+# card of the day with its picture, and a colour chosen in the setup dialog
+# that the main window started next shows.
 set -uo pipefail
 program=${1:?usage: program_e2e.sh PATH-TO-zarkane PATH-TO-zarkane-deck}
 deck=${2:?usage: program_e2e.sh PATH-TO-zarkane PATH-TO-zarkane-deck}
@@ -52,4 +54,36 @@ for mode in ZarkaneSetup 1_card_draw; do
   xdotool key Escape
   e2e_expect_exit 0 "Esc in $mode"
 done
+
+# A 2 x 2 magenta 24-bit picture; stretched, it fills a whole card box.
+write_magenta_picture() {
+  printf 'BM\x46\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x02\0\0\0\x02\0\0\0\x01\0\x18\0\0\0\0\0\x10\0\0\0' >"$1"
+  printf '\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0' >>"$1"
+  printf '\xff\0\xff\xff\0\xff\0\0\xff\0\xff\xff\0\xff\0\0' >>"$1"
+}
+
+# The card of the day shows its picture from images/, whichever card it is.
+for card in $(seq 78); do write_magenta_picture "$folder/images/$card.bmp"; done
+start_program 1_card_draw
+e2e_wait_pixel 247 250 '#FF00FF'
+xdotool key Return
+e2e_expect_exit 0 "Enter in 1_card_draw"
+
+# Setup: pure blue chosen in the colour chooser's basic colours, then OK in
+# the chooser and in the dialog; the swatch shows it at once.
+start_program ZarkaneSetup
+e2e_wait_pixel 237 117 '#49C400'
+xdotool mousemove 389 124 click 1
+e2e_wait_pixel 239 179 '#0000FF'
+xdotool mousemove 239 179 click 1
+sleep 0.2
+xdotool mousemove 185 347 click 1
+e2e_wait_pixel 237 117 '#0000FF'
+xdotool mousemove 277 335 click 1
+e2e_expect_exit 0 "OK in ZarkaneSetup"
+grep -q '^ColourRefRGB=16711680' "$folder/qvzark.ini" || e2e_fail "the chosen colour was not stored"
+start_program
+e2e_wait_pixel 500 400 '#0000FF'
+xdotool key alt+F4
+e2e_expect_exit 1 "Alt+F4 after the setup"
 echo "e2e program: passed"
