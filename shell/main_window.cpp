@@ -122,6 +122,8 @@ void MainWindow1MM()
             new_spread_edit_select(GetwParam());
         } else if (CheckMessage(WM_KEYDOWN)) {
             new_spread_edit_key(GetwParam());
+        } else if (CheckMessage(WM_LBUTTONDOWN) || CheckMessage(WM_MOUSEMOVE) || CheckMessage(WM_LBUTTONUP)) {
+            new_spread_edit_mouse(msg_sim_dialog);
         }
     }
 

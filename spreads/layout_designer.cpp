@@ -1,14 +1,130 @@
-// The layout designer: a spread's positions as buttons on the main window,
-// selected by click and moved with the numeric keypad.
+// The layout designer's entries: a new spread after its dialog, an existing
+// one after the picker, and the building of the position buttons.
 #include "spreads/layout_designer.h"
 
-platform::HWND ButtonHandles[15] = {};
+#include <cstdint>
+
+#include "cards/card_pictures.h"
+#include "platform/api.h"
+#include "settings/settings_file.h"
+#include "shell/dialog_runner.h"
+#include "shell/main_window.h"
+#include "shell/text_helpers.h"
+#include "shell/version.h"
+#include "spreads/new_spread_dialog.h"
+#include "spreads/spread_file.h"
+#include "spreads/spread_run.h"
+#include "spreads/spread_variables.h"
+
+using namespace platform;
+
+HWND ButtonHandles[15] = {};
 int ButtonAquired = 10;
 int ButtonJumpWidth = 5;
 int SpreadChanged = 0;
 
-// The designer makes no buttons yet, so there is nothing to select or move.
-void NewSpread() {}
-void EditSpread() {}
-void new_spread_edit_select(int) {}
-void new_spread_edit_key(int) {}
+namespace {
+
+constexpr int FirstButtonId = 10;
+
+const char HelpLead[] =
+    "The position of the cards are represented by large buttons.  To edit a buttons' position just click on the "
+    "button and use the direction keys on the number pad to move the button to the desired position.  To change the "
+    "distance moved by the button use the + and - keys on the number pad.  To see what the jump size is at any time "
+    "press the * key.  To edit the cards' position meaning press the central 5 key on the number pad.  To make a "
+    "permanent record of the reading chose 'HTMLise' from the 'Spread' menu.  A file called 'Tarot.htm' will be "
+    "created showing the reading for the spread chosen.  The data will be recorded to a file called ";
+const char HelpAfterName[] = " when you Exit.";
+const char HelpRun[] =
+    "\n\nWhen you want to run your spread click 'Run' on the 'Spread' menu and look for the spread named '";
+const char HelpEnd[] = "' from the list, highlight it and click 'OK'.";
+
+// The help box; its buffer holds every part whole, whatever the name and title.
+void show_edit_help()
+{
+    char text[sizeof HelpLead + sizeof SpreadFilename + sizeof HelpAfterName + sizeof HelpRun + sizeof title +
+              sizeof HelpEnd];
+    MakeString(text, sizeof text, 6, HelpLead, SpreadFilename, HelpAfterName, HelpRun, title, HelpEnd);
+    MessageBoxA(hWnd_sim_dialog, text, "Important information about creating your spread...", MB_OK);
+}
+
+void set_caption(const char* caption)
+{
+    SendMessageA(hWnd_sim_dialog, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(caption));
+}
+
+// A diagonal cascade down and to the right; the last NumHorizontal positions
+// and every unused slot start sideways.
+void lay_out_new_spread()
+{
+    const int count = position_count();
+    for (int i = 0; i < count; i++) {
+        CardRect[i].left = 200 + 20 * i;
+        CardRect[i].top = 10 + 20 * i;
+    }
+    for (int i = 0; i < MAX_POSITIONS; i++) horizontal[i] = i < NumCards - NumHorizontal ? 0 : 1;
+}
+
+void create_position_button(int i)
+{
+    char caption[20];
+    MakeString(caption, sizeof caption, 2, "card ", int_to_char(i + 1));
+    DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+    int width = StretchCardWidth;
+    int height = StretchCardLength;
+    if (horizontal[i] == 1) {
+        style |= WS_BORDER;
+        width = StretchCardLength;
+        height = StretchCardWidth;
+    }
+    ButtonHandles[i] = CreateWindowExA(0, "Button", caption, style, CardRect[i].left, CardRect[i].top, width, height,
+                                       hWnd_sim_dialog, reinterpret_cast<HMENU>(std::intptr_t{FirstButtonId + i}),
+                                       hInst2, nullptr);
+}
+
+}  // namespace
+
+void NewSpread()
+{
+    DirectDialog(10, create_new_spread_con, nullptr, create_new_spread_key);
+    if (CancelNewSpread) return;
+
+    char name[sizeof SpreadFilename];
+    MakeString(name, sizeof name, 1, SpreadFilename);
+    MainWindow1Con();
+    if (name[0] == '\0') return;
+
+    set_caption(title);
+    MainWindow1Con();
+
+    edit_spread = 0;
+    new_spread_edit_cons();
+
+    for (char* meaning : pm) meaning[0] = '\0';
+}
+
+void EditSpread()
+{
+}
+
+void new_spread_edit_cons()
+{
+    // 1. The help box.
+    if (ShowEditHelp) show_edit_help();
+
+    // 2. and 3. Meanings from the file for an edited spread, a cascade for a new one.
+    if (edit_spread) {
+        for (int i = 0; i < MAX_POSITIONS; i++) MakeString(pm[i], sizeof pm[i], 1, get_card_pm(i));
+    } else {
+        lay_out_new_spread();
+    }
+
+    // 4. The caption names the spread.
+    char caption[200];
+    MakeString(caption, sizeof caption, 4, "Quorvale Zarkane V", ZARKANE_VERSION, " - ", title);
+    set_caption(caption);
+
+    // 5. The buttons, the last position first: each new child goes below its
+    // siblings, so position 1 ends underneath them all.
+    for (int i = position_count() - 1; i >= 0; i--) create_position_button(i);
+}

@@ -1,5 +1,5 @@
 // The layout designer: a spread's positions as buttons on the main window,
-// selected by click and moved with the numeric keypad.
+// selected by click and moved with the numeric keypad or dragged with the mouse.
 #pragma once
 
 #include "platform/types.h"
@@ -9,10 +9,18 @@ extern int ButtonAquired;                 // the selected position
 extern int ButtonJumpWidth;               // the move step in pixels, 1 to 50
 extern int SpreadChanged;                 // set by every move and meaning edit
 
-void NewSpread();   // builds the designer for a new spread
+void NewSpread();   // runs the new-spread dialog and builds the designer for a new spread
 void EditSpread();  // picks an existing spread and builds the designer for it
+// Shows the help, prepares positions and meanings, names the window and
+// creates the position buttons.
+void new_spread_edit_cons();
 
-// The main window hands the designer every command and every key while a
-// designer mode is on.
+// The main window hands the designer every command, every key and every
+// mouse message of its loop while a designer mode is on.
 void new_spread_edit_select(int command);
 void new_spread_edit_key(int virtualKey);
+void new_spread_edit_mouse(const platform::MSG& message);
+
+// Puts position b's button at its place in CardRect, keeping its size and its
+// place among its siblings; a slot without a button is left alone.
+void place_position_button(int b);

@@ -68,6 +68,13 @@ protected:
     static inline std::int64_t s_last_action_ms = 0;
 };
 
+// Spread > New starts with its dialog; these tests leave it at once.
+void cancel_new_spread_dialog(Harness& h)
+{
+    h.when([](Ui& ui) { return ui.find_dialog(10) != nullptr; },
+           [](Ui& ui) { ui.click_control(ui.find_dialog(10), IDCANCEL); }, "the new-spread dialog");
+}
+
 POINT client_to_screen(Ui& ui, int x, int y)
 {
     const RECT client = ui.client_rect(main_window(ui));
@@ -124,6 +131,7 @@ TEST_F(MainWindow, HtmliseIsEnabledByRunAndGreyedByLeavingAMode)
                           {CMD_RUN, false}, {CMD_EDIT, true},     {CMD_EDIT, true}};
     for (const Step& s : steps) {
         choose(s.command);
+        if (s.command == CMD_NEW) cancel_new_spread_dialog(h);
         next([s](Ui& ui) {
             EXPECT_EQ(ui.menu_grayed(main_window(ui), CMD_HTMLISE), s.grayedAfter) << "after " << s.command;
         });
@@ -161,6 +169,7 @@ TEST_P(NumLock, IsForcedOnByTheDesignerModesUnlessItsKeyIsHeld)
         ui.set_num_lock(false);
         ui.choose_menu(ui.find_dialog(5), c.command);
     });
+    if (c.command == CMD_NEW) cancel_new_spread_dialog(h);
     h.when([](Ui& ui) { return main_window_waiting(ui) && ui.now_ms() > 2500; },
            [c](Ui& ui) {
                EXPECT_EQ(GetKeyState(VK_NUMLOCK) & 1, c.onAfter ? 1 : 0);
@@ -238,6 +247,7 @@ TEST_F(MainWindow, LeavingADesignerModeRemovesItsButtonsAndEmptiesTheirSlots)
 {
     static HWND buttons[2] = {};
     choose(CMD_NEW);
+    cancel_new_spread_dialog(h);
     next([](Ui& ui) {
         // Buttons as the designer leaves them: slots 0 and 3 in use, the others empty.
         for (int i = 0; i < 2; ++i) {
@@ -284,6 +294,7 @@ TEST_P(SaveQuestion, IsAskedOnExitOnlyForASpreadWorthSaving)
     static bool asked = false;
     static std::string text;
     h.when(main_window_waiting, [c](Ui& ui) { ui.choose_menu(ui.find_dialog(5), c.mode); }, "the main window");
+    if (c.mode == CMD_NEW) cancel_new_spread_dialog(h);
     h.when([](Ui& ui) { return main_window_waiting(ui) && ui.now_ms() > 2500; },
            [c](Ui& ui) {
                std::snprintf(SpreadFilename, sizeof SpreadFilename, "%s", c.filename);

@@ -1,0 +1,106 @@
+// The main window run for the designer's scenario tests.
+#include "designer_scenario.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/api.h"
+#include "resources/resources.h"
+#include "shell/main_window.h"
+#include "shell/scenario_support.h"
+#include "shell/startup.h"
+
+using namespace platform;
+
+namespace spreads_test {
+
+HWND main_window(Ui& ui) { return ui.find_dialog(5); }
+
+POINT client_to_screen(Ui& ui, int x, int y)
+{
+    const RECT client = ui.client_rect(main_window(ui));
+    return {client.left + x, client.top + y};
+}
+
+RECT child_rect(HWND child)
+{
+    RECT r;
+    GetWindowRect(child, &r);
+    POINT corner{r.left, r.top};
+    ScreenToClient(GetParent(child), &corner);
+    return {corner.x, corner.y, corner.x + (r.right - r.left), corner.y + (r.bottom - r.top)};
+}
+
+std::string file_bytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "missing";
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+Designer::Designer()
+{
+    std::filesystem::create_directory("images");
+    shell_test::write_card_picture("images/1.bmp");
+}
+
+void Designer::next(std::function<void(Ui&)> step, std::string what)
+{
+    h.when([](Ui& ui) { return shell_test::main_window_waiting(ui) && ui.now_ms() >= s_last_action_ms + 500; },
+           [step](Ui& ui) {
+               step(ui);
+               s_last_action_ms = ui.now_ms();
+           },
+           std::move(what));
+}
+
+void Designer::choose(int command)
+{
+    next([command](Ui& ui) { ui.choose_menu(main_window(ui), command); }, "menu " + std::to_string(command));
+}
+
+void Designer::type_into(Ui& ui, HWND dialog, int control, const std::string& text)
+{
+    // Typed characters go to the window that has the focus when they are typed.
+    SetDlgItemTextA(dialog, control, "");
+    SetFocus(GetDlgItem(dialog, control));
+    ui.type(text);
+}
+
+void Designer::answer_box(const std::string& caption, int button, std::string* text)
+{
+    h.when([caption](Ui& ui) { return ui.find_caption(caption) != nullptr; },
+           [caption, button, text](Ui& ui) {
+               const HWND box = ui.find_caption(caption);
+               if (text) *text = ui.message_text(box);
+               ui.click_control(box, button);
+           },
+           "the box \"" + caption + "\"");
+}
+
+void Designer::new_spread(const std::string& spreadTitle, const std::string& name, const std::string& count,
+                          std::string* help)
+{
+    choose(CMD_NEW);
+    h.when([](Ui& ui) { return ui.find_dialog(10) != nullptr; },
+           [=](Ui& ui) {
+               const HWND d = ui.find_dialog(10);
+               type_into(ui, d, 101, spreadTitle);
+               type_into(ui, d, 102, name);
+               type_into(ui, d, 103, count);
+               ui.click_control(d, IDOK);
+           },
+           "the new-spread dialog");
+    answer_box("Important information about creating your spread...", IDOK, help);
+}
+
+int Designer::run(int saveAnswer)
+{
+    choose(CMD_EXIT);
+    if (saveAnswer != 0) answer_box("Save..", saveAnswer);
+    if (saveAnswer == IDYES) answer_box("Done...", IDOK);
+    return WinMain(make_instance(zarkane_resources()), nullptr, "", 1);
+}
+
+}  // namespace spreads_test

@@ -1,0 +1,148 @@
+// The new-spread dialog: its checks in their order, the text left in place
+// after a failed one, the trial file, and Cancel.
+#include "spreads/new_spread_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "designer_scenario.h"
+#include "platform/api.h"
+#include "shell/main_window.h"
+#include "spreads/layout_designer.h"
+#include "spreads/spread_variables.h"
+
+using namespace platform;
+using namespace spreads_test;
+
+namespace {
+
+const char* const NoTitle = "You must enter a title for your spread";
+const char* const NoName = "You must enter a filename for your spread.";
+const char* const NoExtension = "The file must have the extension .ZKS!";
+const char* const TooFew = "You must enter a value greater than zero for the number of cards in your spread.";
+const char* const TooMany = "You must enter a value less than sixteen for the number of cards in your spread.";
+const char* const BadName = "You have entered either an invalid filename, or the filename of a file that already exists.";
+
+struct CheckCase {
+    const char* title;
+    const char* name;
+    const char* count;
+    const char* shownName;  // the name field as the user sees it afterwards
+    const char* message;
+};
+
+using NewSpreadDialog = Designer;
+
+}  // namespace
+
+TEST_F(NewSpreadDialog, RefusesInputByTheFirstFailingCheckAndKeepsWhatWasTyped)
+{
+    std::ofstream("OLD.ZKS", std::ios::binary) << "title=Old\r\n";
+    std::filesystem::create_directory("SUB");
+    const CheckCase cases[] = {
+        {"", "", "", "", NoTitle},
+        {"T", "", "3", "", NoName},
+        {"T", "ZKS", "3", "ZKS", NoExtension},
+        {"T", "A.ZK", "3", "A.ZK", NoExtension},
+        {"T", "new.zks", "0", "NEW.ZKS", TooFew},
+        {"T", "NEW.ZKS", "", "NEW.ZKS", TooFew},
+        {"T", "NEW.ZKS", "ab", "NEW.ZKS", TooFew},
+        {"T", "NEW.ZKS", "-3", "NEW.ZKS", TooFew},
+        {"T", "NEW.ZKS", "16", "NEW.ZKS", TooMany},
+        {"T", "OLD.ZKS", "3", "OLD.ZKS", BadName},
+        // Names the file calls would take as a path, or another system refuses.
+        {"T", "SUB/A.ZKS", "3", "SUB/A.ZKS", BadName},
+        {"T", "SUB\\A.ZKS", "3", "SUB\\A.ZKS", BadName},
+        {"T", "C:A.ZKS", "3", "C:A.ZKS", BadName},
+        {"T", "A*.ZKS", "3", "A*.ZKS", BadName},
+        {"T", "A?.ZKS", "3", "A?.ZKS", BadName},
+        {"T", "A\".ZKS", "3", "A\".ZKS", BadName},
+        {"T", "A<.ZKS", "3", "A<.ZKS", BadName},
+        {"T", "A>.ZKS", "3", "A>.ZKS", BadName},
+        {"T", "A|.ZKS", "3", "A|.ZKS", BadName},
+    };
+    choose(CMD_NEW);
+    for (const CheckCase& c : cases) {
+        h.when([](Ui& ui) { return ui.find_dialog(10) != nullptr && ui.find_caption("Error") == nullptr; },
+               [c](Ui& ui) {
+                   const HWND d = ui.find_dialog(10);
+                   type_into(ui, d, 101, c.title);
+                   type_into(ui, d, 102, c.name);
+                   type_into(ui, d, 103, c.count);
+                   ui.click_control(d, IDOK);
+               },
+               std::string("the dialog for ") + c.name);
+        h.when([](Ui& ui) { return ui.find_caption("Error") != nullptr; },
+               [c](Ui& ui) {
+                   const HWND box = ui.find_caption("Error");
+                   EXPECT_EQ(ui.message_text(box), c.message) << c.title << " | " << c.name << " | " << c.count;
+                   ui.key(VK_RETURN);
+               },
+               "the error box");
+        h.then([c](Ui& ui) {
+            const HWND d = ui.find_dialog(10);
+            ASSERT_NE(d, nullptr) << c.name;
+            EXPECT_EQ(ui.text(d, 101), c.title);
+            EXPECT_EQ(ui.text(d, 102), c.shownName);
+            EXPECT_EQ(ui.text(d, 103), c.count);
+            // The typed values stand in the spread variables even after a failed check.
+            EXPECT_STREQ(SpreadFilename, c.shownName);
+        });
+    }
+    h.then([](Ui& ui) { ui.click_control(ui.find_dialog(10), IDCANCEL); });
+    next([](Ui&) {
+        EXPECT_EQ(CancelNewSpread, 1);
+        for (HWND button : ButtonHandles) EXPECT_EQ(button, nullptr);
+    });
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(file_bytes("OLD.ZKS"), "title=Old\r\n");
+    EXPECT_FALSE(std::filesystem::exists("SUB/A.ZKS"));
+    EXPECT_FALSE(std::filesystem::exists("A.ZKS"));
+}
+
+TEST(RefusedFileName, TakesControlCharactersAsWellAsTheSeparatorsAndWildcards)
+{
+    EXPECT_TRUE(refused_file_name("A\tB.ZKS"));
+    EXPECT_TRUE(refused_file_name("\x1f.ZKS"));
+    EXPECT_FALSE(refused_file_name("MY SPREAD.ZKS"));
+    EXPECT_FALSE(refused_file_name("\xe9T\xc9.ZKS"));
+}
+
+TEST_F(NewSpreadDialog, OkKeepsTheFirstCharactersOfEachFieldAndLeavesNoFileBehind)
+{
+    static std::string help;
+    const std::string longTitle(55, 't');
+    new_spread(longTitle, "new.zks", "100", &help);
+    next([](Ui& ui) {
+        EXPECT_EQ(CancelNewSpread, 0);
+        EXPECT_EQ(std::string(title), std::string(49, 't'));
+        EXPECT_STREQ(SpreadFilename, "NEW.ZKS");
+        EXPECT_EQ(NumCards, 10);
+        EXPECT_EQ(NumHorizontal, 0);
+        EXPECT_FALSE(std::filesystem::exists("NEW.ZKS"));
+        EXPECT_EQ(ui.caption(main_window(ui)), "Quorvale Zarkane V2.03 - " + std::string(49, 't'));
+    });
+    EXPECT_EQ(run(IDNO), 1);
+    EXPECT_FALSE(std::filesystem::exists("NEW.ZKS"));
+    EXPECT_NE(help.find("recorded to a file called NEW.ZKS when you Exit."), std::string::npos);
+}
+
+TEST_F(NewSpreadDialog, AltF4IsACancelAndNothingIsAskedLater)
+{
+    choose(CMD_NEW);
+    h.when([](Ui& ui) { return ui.find_dialog(10) != nullptr; },
+           [](Ui& ui) {
+               type_into(ui, ui.find_dialog(10), 101, "Kept");
+               ui.alt_f4();
+           },
+           "the new-spread dialog");
+    next([](Ui&) {
+        EXPECT_EQ(CancelNewSpread, 1);
+        for (HWND button : ButtonHandles) EXPECT_EQ(button, nullptr);
+    });
+    // No save question: the driver would find the program waiting on it.
+    EXPECT_EQ(run(), 1);
+}
