@@ -10,6 +10,8 @@
 #include "shell/main_window.h"
 #include "shell/scenario_support.h"
 #include "shell/startup.h"
+#include "spreads/layout_designer.h"
+#include "spreads/spread_variables.h"
 
 using namespace platform;
 
@@ -41,6 +43,11 @@ std::string file_bytes(const std::string& path)
 
 Designer::Designer()
 {
+    // The designer's and the spread's values as the program starts.
+    ButtonAquired = 10;
+    ButtonJumpWidth = 5;
+    SpreadChanged = 0;
+    for (RECT& r : CardRect) r = {};
     std::filesystem::create_directory("images");
     shell_test::write_card_picture("images/1.bmp");
 }
