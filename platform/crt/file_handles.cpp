@@ -12,6 +12,7 @@
 
 #include "platform/crt.h"
 #include "platform/crt/host_path.h"
+#include "platform/crt/text_mode.h"
 
 namespace platform {
 namespace {
@@ -103,12 +104,22 @@ int file_open(const char* path, int flags)
     const std::string host = crt::host_path(path);
     struct stat before {};
     const bool existed = ::stat(host.c_str(), &before) == 0;
-    if (existed && S_ISDIR(before.st_mode)) return -1;
+    if (existed && !S_ISREG(before.st_mode)) return -1;
+    // Opened without blocking, so a named pipe or a device that takes the
+    // place of the file between the look above and the open cannot stall the
+    // program; only a regular file is kept, and it is then used blocking.
     int fd;
     do {
-        fd = ::open(host.c_str(), hostFlags, 0666);
+        fd = ::open(host.c_str(), hostFlags | O_NONBLOCK, 0666);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) return -1;
+    struct stat opened {};
+    const int status = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || status == -1 ||
+        ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) == -1) {
+        ::close(fd);
+        return -1;
+    }
     if (!existed) make_owner_read_write(fd);
     return files().add({fd, (flags & OPEN_TEXT) != 0 && (flags & OPEN_BINARY) == 0});
 }
@@ -125,12 +136,7 @@ int file_write(int handle, const void* data, unsigned count)
     const char* bytes = static_cast<const char*>(data);
     if (!file->text) return write_all(file->fd, bytes, count) ? static_cast<int>(count) : -1;
 
-    std::string stored;
-    stored.reserve(count + count / 8);
-    for (unsigned i = 0; i < count; ++i) {
-        if (bytes[i] == '\n') stored += '\r';
-        stored += bytes[i];
-    }
+    const std::string stored = crt::with_crlf(bytes, count);
     return write_all(file->fd, stored.data(), stored.size()) ? static_cast<int>(count) : -1;
 }
 

@@ -1,7 +1,10 @@
 // The low-level file calls and the directory search, on real files in a fresh
 // temporary working folder.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -122,6 +125,46 @@ TEST_F(CrtFiles, OpenModes)
     EXPECT_EQ(file_length(h), 10);
     file_close(h);
     EXPECT_EQ(read_bytes("old.txt"), "0123456x89");
+}
+
+// A named pipe with no writer would block a plain open for ever; the calls
+// run in a child that an alarm ends, so a hang fails the test instead of
+// stalling it.
+TEST_F(CrtFiles, PipesAndDevicesAreRefusedWithoutWaiting)
+{
+    ASSERT_EQ(::mkfifo("pipe.bmp", 0666), 0);
+    const struct {
+        const char* path;
+        int flags;
+    } cases[] = {
+        {"pipe.bmp", OPEN_READ},
+        {"pipe.bmp", OPEN_READ | OPEN_TEXT},
+        {"pipe.bmp", OPEN_WRITE},
+        {"pipe.bmp", OPEN_READWRITE},
+        {"pipe.bmp", OPEN_READWRITE | OPEN_CREATE},
+        {"/dev/null", OPEN_READ},
+        {"/dev/zero", OPEN_READWRITE},
+        {".", OPEN_READ},
+    };
+    for (const auto& c : cases) {
+        const pid_t child = ::fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            ::alarm(5);
+            ::_exit(file_open(c.path, c.flags) == -1 ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.path << " flags " << c.flags;
+    }
+
+    // A regular file is still opened.
+    write_bytes("1.bmp", "BM");
+    const int h = file_open("1.bmp", OPEN_READ);
+    ASSERT_GE(h, 0);
+    char bytes[2];
+    EXPECT_EQ(file_read(h, bytes, 2), 2);
+    EXPECT_EQ(file_close(h), 0);
 }
 
 TEST_F(CrtFiles, CreateAndExclusiveCreate)
