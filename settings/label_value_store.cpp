@@ -70,25 +70,49 @@ int read_at(int handle, long offset, char* data, int count)
     return done;
 }
 
-void write_at(int handle, long offset, const char* data, int count)
+// True when all count bytes reached the file at offset.
+bool write_at(int handle, long offset, const char* data, int count)
 {
-    if (file_seek(handle, offset, SEEK_FROM_START) == offset)
-        file_write(handle, data, static_cast<unsigned>(count));
+    return file_seek(handle, offset, SEEK_FROM_START) == offset &&
+           file_write(handle, data, static_cast<unsigned>(count)) == count;
 }
 
-// Adds "label value CR LF" at the end, on a line of its own.
-void append_label_line(int handle, long length, const char* label, const char* value)
+// Adds count bytes at the file's end, so that the room a change needs is
+// taken before any byte moves. A short write is cut back: the file keeps
+// its old length and bytes.
+bool grow_file(int handle, long length, long count)
+{
+    static const char zeros[MOVE_BLOCK] = {};
+    for (long done = 0; done < count;) {
+        const int part = count - done < MOVE_BLOCK ? static_cast<int>(count - done) : MOVE_BLOCK;
+        if (!write_at(handle, length + done, zeros, part)) {
+            file_resize(handle, length);
+            return false;
+        }
+        done += part;
+    }
+    return true;
+}
+
+// Adds "label value CR LF" at the end, on a line of its own; false, with the
+// file as it was, when the line does not fit.
+bool append_label_line(int handle, long length, const char* label, const char* value)
 {
     char last = '\n';
     if (length > 0 && read_at(handle, length - 1, &last, 1) != 1)
-        return;
-    if (file_seek(handle, length, SEEK_FROM_START) != length)
-        return;
-    if (last != '\n')
-        file_write(handle, "\r\n", 2);
-    file_write(handle, label, static_cast<unsigned>(std::strlen(label)));
-    file_write(handle, value, static_cast<unsigned>(std::strlen(value)));
-    file_write(handle, "\r\n", 2);
+        return false;
+    const char* const pieces[] = {last == '\n' ? "" : "\r\n", label, value, "\r\n"};
+    long at = length;
+    bool written = true;
+    for (const char* piece : pieces) {
+        const int piece_length = static_cast<int>(std::strlen(piece));
+        written = written && write_at(handle, at, piece, piece_length);
+        at += piece_length;
+    }
+    if (written)
+        return true;
+    file_resize(handle, length);
+    return false;
 }
 }  // namespace
 
@@ -147,14 +171,12 @@ int set_variable_of_label(int handle, const char* label, const char* value)
 {
     const long file_size = file_length(handle);
     if (file_size < 0)
-        return 0;
+        return -1;
 
     // 1. Where the old value starts; a label not in the file gets a line of its own.
     const int value_start = get_label_end_pos(handle, 0, label);
-    if (value_start == -1) {
-        append_label_line(handle, file_size, label, value);
-        return 0;
-    }
+    if (value_start == -1)
+        return append_label_line(handle, file_size, label, value) ? 0 : -1;
 
     // 2. The line ends after its LF, or at the file's end.
     ByteReader reader;
@@ -165,22 +187,27 @@ int set_variable_of_label(int handle, const char* label, const char* value)
     while (byte >= 0 && byte != '\n');
     const long line_end = reader.position;
 
-    // 3. and 4. Make room for exactly the new value and CR LF.
+    // 3. and 4. Make room for exactly the new value and CR LF; when the room
+    // cannot be had, nothing has changed.
     const int value_length = static_cast<int>(std::strlen(value));
     const int count = static_cast<int>(line_end - value_start) - value_length - 2;
-    remove_from_file(handle, value_start, count);
+    if (remove_from_file(handle, value_start, count) != 0)
+        return -1;
 
     // 5. The new value and its line end.
-    write_at(handle, value_start, value, value_length);
-    file_write(handle, "\r\n", 2);
+    if (!write_at(handle, value_start, value, value_length) ||
+        !write_at(handle, value_start + value_length, "\r\n", 2))
+        return -1;
     return 0;
 }
 
-void remove_from_file(int handle, int offset, int count)
+int remove_from_file(int handle, int offset, int count)
 {
     const long length = file_length(handle);
-    if (length < 0 || offset < 0 || offset > length || count == 0)
-        return;
+    if (length < 0 || offset < 0 || offset > length)
+        return -1;
+    if (count == 0)
+        return 0;
     char block[MOVE_BLOCK];
 
     if (count > 0) {
@@ -190,25 +217,28 @@ void remove_from_file(int handle, int offset, int count)
         for (long from = offset + count; from < length;) {
             const long wanted = length - from < MOVE_BLOCK ? length - from : MOVE_BLOCK;
             const int got = read_at(handle, from, block, static_cast<int>(wanted));
-            if (got <= 0)
-                break;
-            write_at(handle, from - count, block, got);
+            if (got != wanted || !write_at(handle, from - count, block, got))
+                return -1;
             from += got;
         }
-        file_resize(handle, length - count);
-    } else {
-        // Move the following bytes up, last block first, so none is overwritten unread.
-        const long gap = -static_cast<long>(count);
-        for (long end = length; end > offset;) {
-            const long wanted = end - offset < MOVE_BLOCK ? end - offset : MOVE_BLOCK;
-            const long from = end - wanted;
-            const int got = read_at(handle, from, block, static_cast<int>(wanted));
-            if (got != wanted)
-                break;
-            write_at(handle, from + gap, block, got);
-            end = from;
-        }
+        return file_resize(handle, length - count) == 0 ? 0 : -1;
     }
+
+    // The file is first grown at its end, so a full disk stops the change
+    // before any byte has moved.
+    const long gap = -static_cast<long>(count);
+    if (!grow_file(handle, length, gap))
+        return -1;
+    // Move the following bytes up, last block first, so none is overwritten unread.
+    for (long end = length; end > offset;) {
+        const long wanted = end - offset < MOVE_BLOCK ? end - offset : MOVE_BLOCK;
+        const long from = end - wanted;
+        const int got = read_at(handle, from, block, static_cast<int>(wanted));
+        if (got != wanted || !write_at(handle, from + gap, block, got))
+            return -1;
+        end = from;
+    }
+    return 0;
 }
 
 int get_label_end_pos_of_string(const char* text, int start, const char* label)

@@ -14,11 +14,14 @@ const char* get_variable_of_label_pos(int handle, int offset, const char* end_te
 // The value after the label's first occurrence, up to LF; the empty text when absent.
 const char* get_variable_of_label(int handle, const char* label);
 // Replaces the label's value (the rest of its line) by value and CR LF. An
-// absent label is added as a new line at the file's end. Returns 0.
+// absent label is added as a new line at the file's end. 0 when done; -1 when
+// the file could not take the change (a full disk, a size limit, a file open
+// only for reading), in which case a growing change has left every byte as it was.
 int set_variable_of_label(int handle, const char* label, const char* value);
 // Deletes count bytes at offset when count is positive; opens a gap of -count
 // bytes there when it is negative. Every following byte keeps its order.
-void remove_from_file(int handle, int offset, int count);
+// 0 when done; -1 on failure. A gap that does not fit changes nothing.
+int remove_from_file(int handle, int offset, int count);
 
 // Text members, on a terminated text in memory.
 

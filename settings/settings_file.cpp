@@ -23,6 +23,7 @@ int ShowNumberCursor = 1;
 int PlaySounds = 1;
 
 int IniFileHandle = -1;
+int IniFileReadOnly = 0;
 
 namespace {
 const char INI_FILE_NAME[] = "qvzark.ini";
@@ -53,33 +54,49 @@ void use_new_file_defaults()
 int InitiateIniFile(const char* path, int count, const char* const* texts)
 {
     IniFileHandle = -1;
+    IniFileReadOnly = 0;
     // 1. A read-only file is made writable; a missing one is no error here.
     file_make_writable(path);
 
     // 2. An existing file is used as it stands.
     IniFileHandle = file_open(path, OPEN_READWRITE);
-    if (IniFileHandle == -1) {
-        // 3. Otherwise it is created, in text mode so that each LF reaches the disk as CR LF.
-        const int created = file_open(path, OPEN_READWRITE | OPEN_CREATE | OPEN_TEXT);
-        if (created == -1)
-            return 0;
-        // 4. Nothing to write: the empty file is not kept open.
-        if (count == 0) {
-            file_close(created);
-            return 0;
-        }
-        // 5. LF LF, then each text followed by LF.
-        swrite(created, "\n\n");
-        for (int i = 0; i < count; i++) {
-            swrite(created, texts[i]);
-            swrite(created, "\n");
-        }
-        file_close(created);
-        // The store counts every byte, CR included, so the file stays open untranslated.
-        IniFileHandle = file_open(path, OPEN_READWRITE);
+    if (IniFileHandle != -1) {
+        // 6. A created file never ends up read-only.
+        file_make_writable(path);
+        return 1;
+    }
+
+    // A file that is there but cannot be written (another user's, say) is
+    // read as it stands, and nothing is ever written to it.
+    if (file_exists(path)) {
+        IniFileHandle = file_open(path, OPEN_READ);
         if (IniFileHandle == -1)
             return 0;
+        IniFileReadOnly = 1;
+        return 1;
     }
+
+    // 3. Otherwise it is created, in text mode so that each LF reaches the
+    // disk as CR LF; a file that has appeared meanwhile is left alone.
+    const int created = file_open(path, OPEN_READWRITE | OPEN_CREATE | OPEN_EXCLUSIVE | OPEN_TEXT);
+    if (created == -1)
+        return 0;
+    // 4. Nothing to write: the empty file is not kept open.
+    if (count == 0) {
+        file_close(created);
+        return 0;
+    }
+    // 5. LF LF, then each text followed by LF.
+    swrite(created, "\n\n");
+    for (int i = 0; i < count; i++) {
+        swrite(created, texts[i]);
+        swrite(created, "\n");
+    }
+    file_close(created);
+    // The store counts every byte, CR included, so the file stays open untranslated.
+    IniFileHandle = file_open(path, OPEN_READWRITE);
+    if (IniFileHandle == -1)
+        return 0;
 
     // 6. A created file never ends up read-only.
     file_make_writable(path);
@@ -97,15 +114,16 @@ const char* GetFromIniFile(const char* label, char* destination, int capacity)
 
 int SendToIniFile(const char* label, const char* value)
 {
-    if (IniFileHandle != -1)
-        set_variable_of_label(IniFileHandle, label, value);
-    return 1;
+    if (IniFileHandle == -1 || IniFileReadOnly)
+        return 0;
+    return set_variable_of_label(IniFileHandle, label, value) == 0 ? 1 : 0;
 }
 
 int TerminateIniFile()
 {
     const int closed = file_close(IniFileHandle);
     IniFileHandle = -1;
+    IniFileReadOnly = 0;
     return closed == 0 ? 1 : 0;
 }
 
@@ -130,12 +148,16 @@ void GetIniData()
         "PlaySounds=1",
     };
 
-    // A file of another version is deleted and created anew, once. When even
-    // the new file is not of this version (it cannot be created or deleted),
-    // the run goes on with the defaults in memory and no file.
+    // A file of another version is deleted and created anew, once. A file
+    // that could not be opened at all is never deleted: its settings are not
+    // known to be of another version. When no file of this version can be
+    // had, the run goes on with the defaults in memory and no file.
     for (int attempt = 1;; attempt++) {
         // 1. Open or create the file.
-        InitiateIniFile(INI_FILE_NAME, DEFAULT_TEXT_COUNT, defaults);
+        if (!InitiateIniFile(INI_FILE_NAME, DEFAULT_TEXT_COUNT, defaults)) {
+            use_new_file_defaults();
+            return;
+        }
 
         // 2. The background colour.
         ColourRefRGB = static_cast<COLORREF>(char_to_int(GetFromIniFile("ColourRefRGB=", nullptr, 0)));

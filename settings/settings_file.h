@@ -18,18 +18,24 @@ extern int PlaySounds;
 
 // The open settings file, untranslated; -1 when it could not be opened.
 extern int IniFileHandle;
+// 1 when the settings file could only be opened for reading: it is read as
+// it stands and never written.
+extern int IniFileReadOnly;
 
 // Opens or creates the settings file, replaces it when it belongs to another
 // version, loads every setting and leaves the file open.
 void GetIniData();
 // Opens path into IniFileHandle; a missing file is created with the count
-// texts, each followed by a line end. 1 when the file is open, else 0.
+// texts, each followed by a line end, and a file that cannot be written is
+// opened for reading only. 1 when the file is open, else 0.
 int InitiateIniFile(const char* path, int count, const char* const* texts);
 // With a destination: the label's value copied into it (capacity characters
 // with the terminator, cut to fit) and the destination returned. Without one
 // (nullptr): the store's value buffer, or the empty text for an absent label.
 const char* GetFromIniFile(const char* label, char* destination, int capacity);
-// Replaces the label's value in the file; nothing happens when no file is open. Returns 1.
+// Replaces the label's value in the file: 1 when done; 0 when the file could
+// not take it (no file, a file open only for reading, a full disk), which
+// leaves the file's bytes as they were.
 int SendToIniFile(const char* label, const char* value);
 // Closes the settings file: 1 when it was closed, 0 when closing failed.
 int TerminateIniFile();

@@ -1,8 +1,10 @@
 #include "settings/settings_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "settings/working_folder.h"
@@ -144,13 +146,21 @@ TEST_F(SettingsFile, WritesReplaceValuesInPlace)
     EXPECT_STREQ(GetFromIniFile("ShowStartBanner=", nullptr, 0), "0");
 }
 
-TEST_F(SettingsFile, FileThatCannotBeMadeRunsOnDefaultsWithoutFile)
+TEST_F(SettingsFile, FileThatCannotBeOpenedRunsOnDefaultsAndIsKept)
 {
-    fs::create_directory(INI);
-    GetIniData();
-    EXPECT_EQ(IniFileHandle, -1);
-    expect_new_file_settings();
-    EXPECT_EQ(SendToIniFile("ColourRefRGB=", "255"), 1);
-    EXPECT_TRUE(fs::is_directory(INI));
-    EXPECT_STREQ(GetFromIniFile("ColourRefRGB=", nullptr, 0), "");
+    // A folder, or a named pipe, in the settings file's place: it can be
+    // neither opened nor replaced, and nothing blocks or deletes it.
+    const auto make_folder = [] { fs::create_directory(INI); };
+    const auto make_pipe = [] { ASSERT_EQ(mkfifo(INI, 0644), 0); };
+    for (const auto& make : {std::function<void()>(make_folder), std::function<void()>(make_pipe)}) {
+        make();
+        const fs::file_type type = fs::status(INI).type();
+        GetIniData();
+        EXPECT_EQ(IniFileHandle, -1);
+        expect_new_file_settings();
+        EXPECT_EQ(SendToIniFile("ColourRefRGB=", "255"), 0);
+        EXPECT_STREQ(GetFromIniFile("ColourRefRGB=", nullptr, 0), "");
+        EXPECT_EQ(fs::status(INI).type(), type);
+        fs::remove(INI);
+    }
 }
