@@ -17,7 +17,8 @@ constexpr int OPEN_EXCLUSIVE = 0x0400;  // with OPEN_CREATE: fail when the file 
 constexpr int OPEN_TEXT = 0x4000;       // each LF written becomes CR LF; CR bytes are dropped on reading
 constexpr int OPEN_BINARY = 0x8000;     // untranslated; the default
 
-// Returns a handle of 0 or more, or -1 on failure.
+// Returns a handle of 0 or more, or -1 on failure. Only regular files are
+// opened: a folder, a named pipe or a device is refused at once.
 int file_open(const char* path, int flags);
 // Creates (or truncates) a readable and writable file; -1 on failure.
 int file_create(const char* path);
@@ -39,6 +40,15 @@ int file_delete(const char* path);         // 0 or -1
 // Puts from in the place of to in one step, replacing an existing file; 0 or -1.
 int file_rename(const char* from, const char* to);
 bool file_exists(const char* path);
+// Replaces the whole content of the file at path by count bytes (with
+// OPEN_TEXT each LF reaches the disk as CR LF), creating it when missing.
+// The bytes go to a new hidden file beside it that then takes its place, so
+// a failure leaves the old content whole. The file keeps its mode and owner;
+// a symbolic link keeps pointing at its target, which receives the bytes. A
+// file with further hard links, or one in a folder where no new file can be
+// made, is rewritten in place, after the room for the new content has been
+// taken. 0 or -1.
+int file_replace(const char* path, const void* data, unsigned count, int flags);
 
 // Regular files of the working folder (or of the folder that the pattern
 // names) whose names match the pattern ('*' and '?', without regard to case),

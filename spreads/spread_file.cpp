@@ -76,22 +76,6 @@ void compose_spread_text(char* buffer)
     add(buffer, length, "\n\n");
 }
 
-// Writes text to a new file at path in text mode; false, with nothing left
-// behind, when any step fails.
-bool write_text_file(const char* path, const char* text)
-{
-    file_make_writable(path);
-    const int handle = file_open(path, OPEN_WRITE | OPEN_CREATE | OPEN_TRUNCATE | OPEN_TEXT);
-    if (handle == -1)
-        return false;
-    const bool written = swrite(handle, text) == static_cast<int>(std::strlen(text));
-    const bool closed = file_close(handle) == 0;
-    if (written && closed)
-        return true;
-    file_delete(path);
-    return false;
-}
-
 // The whole file at path, terminated, with its CR bytes dropped; false when
 // it cannot be opened.
 bool read_spread_text(const char* path, std::vector<char>& text)
@@ -116,20 +100,17 @@ const char* position_label(char* buffer, int size, const char* first, int i, con
 
 bool write_spread_file(const char* path)
 {
-    // Compose the text, write it to a file of its own beside the spread file,
-    // and only then put it in the spread file's place.
+    // 3. The whole text, composed in one buffer.
     char text[COMPOSE_SIZE] = {};
     compose_spread_text(text);
 
-    char temporary[sizeof SpreadFilename + 8];
-    if (std::strlen(path) + 5 > sizeof temporary)
-        return false;
-    MakeString(temporary, sizeof temporary, 2, path, ".tmp");
-    const bool written = write_text_file(temporary, text) && file_rename(temporary, path) == 0;
-    if (!written)
-        file_delete(temporary);
+    // 1. A read-only file is made writable.
+    file_make_writable(path);
+    // 2. and 4. The text replaces the file's content in text mode, in one
+    // step: a write that fails leaves the old file whole.
+    const bool written = file_replace(path, text, static_cast<unsigned>(std::strlen(text)), OPEN_TEXT) == 0;
 
-    // A replaced or created file never ends up read-only.
+    // 5. A replaced or created file never ends up read-only.
     file_make_writable(path);
     return written;
 }

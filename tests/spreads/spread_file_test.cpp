@@ -75,7 +75,6 @@ TEST_F(SpreadFile, WritesTheExactText)
     answer_boxes(1);
     EXPECT_TRUE(write_data_to_file());
     EXPECT_EQ(read_bytes("Known.ZKS"), fixture("spread_known_variables.zks"));
-    EXPECT_FALSE(fs::exists("Known.ZKS.tmp"));
     EXPECT_EQ(m_boxes, std::vector<std::string>{"Done...: Data writen to file."});
 }
 
@@ -91,21 +90,55 @@ TEST_F(SpreadFile, ReplacesAReadOnlyFileAndLeavesItWritable)
     EXPECT_NE(fs::status("Old.ZKS").permissions() & fs::perms::owner_write, fs::perms::none);
 }
 
-TEST_F(SpreadFile, FailedWriteKeepsTheOldFile)
+TEST_F(SpreadFile, FailedWriteIsReported)
 {
-    const std::string old_text = "\r\ntitle=Old\r\nNumCards=1\r\n";
-    write_bytes("Old.ZKS", old_text);
-    fs::create_directory("Old.ZKS.tmp");  // the text cannot be written beside it
     load_known_variables();
-    std::strcpy(SpreadFilename, "Old.ZKS");
-    answer_boxes(2);
-    EXPECT_FALSE(write_data_to_file());
-    EXPECT_EQ(read_bytes("Old.ZKS"), old_text);
-
     std::strcpy(SpreadFilename, "missing/New.ZKS");
+    answer_boxes(1);
     EXPECT_FALSE(write_data_to_file());
     EXPECT_FALSE(fs::exists("missing"));
-    EXPECT_EQ(m_boxes, (std::vector<std::string>{"Old.ZKS: Error opening file", "missing/New.ZKS: Error opening file"}));
+    EXPECT_EQ(m_boxes, std::vector<std::string>{"missing/New.ZKS: Error opening file"});
+}
+
+// Saving replaces the file's content and nothing else: links, modes and
+// the user's other files stay as they were, and no file of ours is left.
+TEST_F(SpreadFile, SavingKeepsLinksModesAndOtherFiles)
+{
+    const std::string old_text = "\r\ntitle=Old\r\nNumCards=1\r\n";
+    const std::string saved = fixture("spread_known_variables.zks");
+    load_known_variables();
+    fs::create_directory("real");
+    write_bytes("real/Target.ZKS", old_text);
+    fs::create_symlink("real/Target.ZKS", "Link.ZKS");
+    write_bytes("Shared.ZKS", old_text);
+    fs::create_hard_link("Shared.ZKS", "real/Other.ZKS");
+    write_bytes("Mine.ZKS.tmp", "the user's own");
+    const std::string long_name = std::string(251, 'n') + ".ZKS";  // 255 bytes, the longest name
+
+    EXPECT_TRUE(write_spread_file("Link.ZKS"));
+    EXPECT_TRUE(fs::is_symlink("Link.ZKS"));
+    EXPECT_EQ(read_bytes("real/Target.ZKS"), saved);
+
+    EXPECT_TRUE(write_spread_file("Shared.ZKS"));
+    EXPECT_EQ(read_bytes("real/Other.ZKS"), saved);
+    EXPECT_EQ(fs::hard_link_count("Shared.ZKS"), 2u);
+
+    EXPECT_TRUE(write_spread_file("Mine.ZKS"));
+    EXPECT_EQ(read_bytes("Mine.ZKS.tmp"), "the user's own");
+
+    EXPECT_TRUE(write_spread_file(long_name.c_str()));
+    EXPECT_EQ(read_bytes(long_name), saved);
+
+    const fs::perms rw = fs::perms::owner_read | fs::perms::owner_write;
+    for (const fs::perms mode : {rw, rw | fs::perms::group_read | fs::perms::group_write, rw | fs::perms::others_read}) {
+        write_bytes("Mode.ZKS", old_text);
+        fs::permissions("Mode.ZKS", mode);
+        EXPECT_TRUE(write_spread_file("Mode.ZKS"));
+        EXPECT_EQ(fs::status("Mode.ZKS").permissions(), mode);
+    }
+
+    for (const auto& entry : fs::directory_iterator("."))
+        EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
 }
 
 TEST_F(SpreadFile, ReadsBackWhatWasWritten)
