@@ -1,6 +1,144 @@
 // Spread > Run: choosing a spread, shuffling and laying out the reading.
 #include "spreads/spread_run.h"
 
-// No reading is laid out yet: the main window stays in Run mode with its
-// background only.
-void LoadSpread() {}
+#include "cards/card_pictures.h"
+#include "cards/shuffle.h"
+#include "platform/api.h"
+#include "settings/settings_file.h"
+#include "shell/dialog_runner.h"
+#include "shell/main_window.h"
+#include "shell/screen_effects.h"
+#include "shell/text_helpers.h"
+#include "shell/version.h"
+#include "spreads/spread_file.h"
+
+using namespace platform;
+
+std::vector<std::string> spreadfilenames;
+
+namespace {
+
+constexpr int SpreadList = 104;
+constexpr int StarButtonPointer = 19;
+constexpr int CloseCommand = 3;
+
+void create_spread_list()
+{
+    CreateWindowExA(0, "LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL, 10, 10, 220, 232,
+                    hWnd_sim_dialog, reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(SpreadList)), hInst2,
+                    nullptr);
+}
+
+// Ordinary files only: the search gives no folders, and names starting with a
+// dot are hidden on this system.
+void list_spread_files()
+{
+    spreadfilenames.clear();
+    FindData found;
+    const long search = find_first("*.ZKS", &found);
+    if (search < 0) return;
+    do {
+        if (found.name[0] != '.') spreadfilenames.emplace_back(found.name);
+    } while (find_next(search, &found) == 0);
+    find_close(search);
+}
+
+// The chosen list line's text into title; without a selection title keeps
+// the last listed file's.
+void take_selected_title()
+{
+    const LRESULT line = SendDlgItemMessageA(hWnd_sim_dialog, SpreadList, LB_GETCURSEL, 0, 0);
+    if (line == LB_ERR) return;
+    const LRESULT length = SendDlgItemMessageA(hWnd_sim_dialog, SpreadList, LB_GETTEXTLEN, line, 0);
+    if (length == LB_ERR) return;
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    SendDlgItemMessageA(hWnd_sim_dialog, SpreadList, LB_GETTEXT, line, reinterpret_cast<LPARAM>(text.data()));
+    MakeString(title, sizeof title, 1, text.c_str());
+}
+
+void set_caption()
+{
+    char caption[200];
+    MakeString(caption, sizeof caption, 4, "Quorvale Zarkane V", ZARKANE_VERSION, " - ", title);
+    SendMessageA(hWnd_sim_dialog, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(caption));
+}
+
+// Nothing to lay out: the window goes back to its background, as after a
+// cancelled picker.
+void stop_run()
+{
+    ran_cards_used[0] = -1;
+    DestroyRunSpread();
+}
+
+}  // namespace
+
+void open_or_create_new_spread_cons()
+{
+    create_spread_list();
+    if (ShowStarButtonCursor) {
+        SetButtonCursor(StarButtonPointer, IDOK);
+        SetButtonCursor(StarButtonPointer, SpreadList);
+    }
+    list_spread_files();
+    for (const std::string& name : spreadfilenames) {
+        SendDlgItemMessageA(hWnd_sim_dialog, SpreadList, LB_ADDSTRING, 0,
+                            reinterpret_cast<LPARAM>(get_spread_name(name.c_str())));
+    }
+}
+
+void open_or_create_new_spread_KC(int command)
+{
+    if (command == IDOK) {
+        take_selected_title();
+        open_new_spread_cons();
+        id = CloseCommand;
+    } else if (command == IDCANCEL) {
+        SpreadFilename[0] = '\0';
+        id = CloseCommand;
+    }
+}
+
+void open_new_spread_cons()
+{
+    char wanted[sizeof title];
+    MakeString(wanted, sizeof wanted, 1, title);
+    for (const std::string& name : spreadfilenames) {
+        // A file that cannot be read has told the user so and is no match.
+        if (get_spread_data(name.c_str()) && compare_strings(title, wanted) == 0) {
+            MakeString(SpreadFilename, sizeof SpreadFilename, 1, name.c_str());
+            return;
+        }
+    }
+    MessageBoxA(nullptr, "Error opening file", "", MB_OK);
+    SpreadFilename[0] = '\0';
+}
+
+void LoadSpread()
+{
+    if (!RunDefaultStartUpSpread) DirectDialog(8, open_or_create_new_spread_cons, nullptr, open_or_create_new_spread_KC);
+    RunDefaultStartUpSpread = 0;
+    char chosen[sizeof SpreadFilename];
+    MakeString(chosen, sizeof chosen, 1, SpreadFilename);
+    MainWindow1Con();
+    if (chosen[0] == '\0') {
+        DestroyRunSpread();
+        return;
+    }
+
+    // All 15 positions are drawn before the spread is read.
+    if (DirectDialog(3, GetRandomCardsCon, nullptr, GetRandomCardsKC) != 1 || !get_spread_data(chosen)) {
+        stop_run();
+        return;
+    }
+    if (version > ZARKANE_VERSION_NUMBER) show_later_version_warning(hWnd_sim_dialog);
+    set_caption();
+
+    const int positions = position_count();
+    for (int i = 0; i < positions; ++i) {
+        CardNumber[i] = ran_cards_used[i];
+        usd[i] = ran_upsidedown[i];
+    }
+    MainWindow1Con();
+    DrawCards();
+}

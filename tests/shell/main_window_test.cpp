@@ -13,6 +13,7 @@
 #include <ostream>
 #include <string>
 
+#include "cards/shuffle.h"
 #include "platform/api.h"
 #include "platform/testing/harness.h"
 #include "resources/resources.h"
@@ -57,6 +58,12 @@ protected:
     void choose(int command)
     {
         next([command](Ui& ui) { ui.choose_menu(main_window(ui), command); }, "menu " + std::to_string(command));
+    }
+    // Spread > Run opens the picker; Cancel leaves the window idle.
+    void cancel_picker()
+    {
+        h.when([](Ui& ui) { return ui.find_dialog(8) != nullptr; },
+               [](Ui& ui) { ui.click_control(ui.find_dialog(8), IDCANCEL); }, "the spread picker");
     }
     int run()
     {
@@ -132,6 +139,7 @@ TEST_F(MainWindow, HtmliseIsEnabledByRunAndGreyedByLeavingAMode)
     for (const Step& s : steps) {
         choose(s.command);
         if (s.command == CMD_NEW) cancel_new_spread_dialog(h);
+        if (s.command == CMD_RUN) cancel_picker();
         next([s](Ui& ui) {
             EXPECT_EQ(ui.menu_grayed(main_window(ui), CMD_HTMLISE), s.grayedAfter) << "after " << s.command;
         });
@@ -185,11 +193,18 @@ INSTANTIATE_TEST_SUITE_P(Modes, NumLock,
 
 TEST_F(MainWindow, PointerAndClickTakeTheHighestPositionUnderThePoint)
 {
+    // A reading of two overlapping upright cards: (100, 100) to (170, 229) and
+    // (150, 150) to (220, 279).
+    write_deck("images", 70, 129);
+    std::ofstream("TWO.ZKS") << "version=2030\ntitle=Two\ncard0x=100\ncard0y=100\ncard1x=150\ncard1y=150\n"
+                                "NumCards=2\n";
     choose(CMD_RUN);
+    h.when([](Ui& ui) { return ui.find_dialog(8) != nullptr; },
+           [](Ui& ui) { ui.click_control(ui.find_dialog(8), IDOK); }, "the spread picker");
+    h.when([](Ui& ui) { return ui.find_dialog(3) != nullptr; }, [](Ui& ui) { ui.key(VK_RETURN); }, "the shuffle");
     next([](Ui&) {
-        NumCards = 2;
-        CardRect[0] = {100, 100, 170, 229};
-        CardRect[1] = {150, 150, 220, 279};
+        EXPECT_EQ(CardRect[0].right, 170);
+        EXPECT_EQ(CardRect[1].bottom, 279);
     });
     // Number pointers are 1 to 15; 16, the emblem, shows outside every position.
     // With a switch off, the pointer may keep the shape it had.
@@ -241,6 +256,7 @@ TEST_F(MainWindow, PointerAndClickTakeTheHighestPositionUnderThePoint)
         });
     }
     EXPECT_EQ(run(), 1);
+    SpreadFilename[0] = '\0';  // later tests start without a spread named
 }
 
 TEST_F(MainWindow, LeavingADesignerModeRemovesItsButtonsAndEmptiesTheirSlots)
@@ -259,6 +275,7 @@ TEST_F(MainWindow, LeavingADesignerModeRemovesItsButtonsAndEmptiesTheirSlots)
         ButtonHandles[3] = buttons[1];
     });
     choose(CMD_RUN);
+    cancel_picker();
     next([](Ui&) {
         for (HWND button : buttons) EXPECT_FALSE(IsWindow(button));
         for (HWND slot : ButtonHandles) EXPECT_EQ(slot, nullptr);
@@ -347,7 +364,12 @@ TEST(StartUpSpread, IsAnnouncedAfterOneSecondAndRunWithoutSounds)
                ui.key(VK_RETURN);
            },
            "the auto-load box");
+    // The spread runs without the picker: straight to the shuffle.
+    h.when([](Ui& ui) { return ui.find_dialog(3) != nullptr; }, [](Ui& ui) { ui.key(VK_RETURN); }, "the shuffle");
     h.when(main_window_waiting, [](Ui& ui) {
+        EXPECT_EQ(ui.caption(main_window(ui)), "Quorvale Zarkane V2.03 - Past, Present & Future");
+        EXPECT_NE(ran_cards_used[0], -1);
+        EXPECT_EQ(RunDefaultStartUpSpread, 0);
         EXPECT_EQ(RunSpreadSelected, 1);
         EXPECT_STREQ(SpreadFilename, "PPF.ZKS");
         EXPECT_EQ(PlaySounds, 0);
@@ -361,4 +383,5 @@ TEST(StartUpSpread, IsAnnouncedAfterOneSecondAndRunWithoutSounds)
     std::ifstream in("qvzark.ini", std::ios::binary);
     const std::string settings((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(settings.find("PlaySounds=1"), std::string::npos);
+    SpreadFilename[0] = '\0';  // later tests start without a spread named
 }

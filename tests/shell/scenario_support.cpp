@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "shell/dialog_runner.h"
@@ -37,6 +38,30 @@ void write_card_picture(const std::string& path)
     for (int i = 0; i < 4; ++i) put(bytes, 0, 4);
     for (int i = 0; i < row * height; ++i) bytes.push_back(static_cast<char>(0x80));
     std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void write_deck(const std::string& folder, int width, int height)
+{
+    const int row = (width * 3 + 3) & ~3;
+    std::vector<char> bytes;
+    bytes.push_back('B');
+    bytes.push_back('M');
+    put(bytes, 54 + row * height, 4);
+    put(bytes, 0, 4);
+    put(bytes, 54, 4);
+    put(bytes, 40, 4);
+    put(bytes, width, 4);
+    put(bytes, height, 4);
+    put(bytes, 1, 2);
+    put(bytes, 24, 2);
+    put(bytes, 0, 4);
+    put(bytes, row * height, 4);
+    for (int i = 0; i < 4; ++i) put(bytes, 0, 4);
+    bytes.resize(bytes.size() + static_cast<std::size_t>(row * height), static_cast<char>(0x40));
+    for (int card = 1; card <= 78; ++card) {
+        std::ofstream(folder + "/" + std::to_string(card) + ".bmp", std::ios::binary)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
 }
 
 bool main_window_waiting(platform::testing::Ui& ui)
