@@ -36,11 +36,18 @@ public:
     virtual int screen_height() const = 0;
     // Shows the composed screen.
     virtual void present(const gdi::Surface& screen) = 0;
-    // Feeds OS input into the layer (platform/backend/input.h) without waiting.
+    // Feeds the OS input that has arrived into the layer (platform/backend/input.h),
+    // in the order it arrived, without waiting. Only the layer's queue calls it,
+    // so input is routed nowhere else.
     virtual void poll_events() = 0;
     // Waits until input has been fed or timeoutMs has passed on the layer's
     // clock (-1: no timeout). Never spins.
     virtual void wait_events(int timeoutMs) = 0;
+    // Keeps the OS window alive while the program draws or pauses without
+    // reading messages: waits up to waitMs (0: not at all) for the OS, answers
+    // what the OS window itself needs, and keeps every OS event, in order, for
+    // the next poll_events. Routes nothing into the layer.
+    virtual void keep_alive(int waitMs) = 0;
     virtual void set_title(const std::string& title) = 0;
     virtual void set_cursor(const CursorImage* cursor) = 0;  // null: the arrow
     virtual void set_icon(const IconImage* icon) = 0;

@@ -124,14 +124,11 @@ void destroy_surface_dc(HDC hdc)
         remove_dc(hdc);
 }
 
-void retarget_surface_dc(HDC hdc, Surface* target, POINT origin, RECT clip)
+void detach_surface_dc(HDC hdc)
 {
     DeviceContext* dc = find_dc(hdc);
-    if (!dc || dc->memory)
-        return;
-    dc->target = target;
-    dc->origin = origin;
-    dc->window_clip = clip;
+    if (dc && !dc->memory)
+        dc->target = nullptr;
 }
 
 void set_draw_listener(DrawListener listener) { g_listener = listener; }

@@ -12,9 +12,9 @@ namespace platform::gdi {
 HDC create_surface_dc(Surface* target, POINT origin, RECT clip);
 // Releases a context made by create_surface_dc; selected objects are not deleted.
 void destroy_surface_dc(HDC hdc);
-// Points a context made by create_surface_dc at a window's new pixels, or at
-// none (null target) once its window is gone: it then draws nothing.
-void retarget_surface_dc(HDC hdc, Surface* target, POINT origin, RECT clip);
+// Leaves a context made by create_surface_dc without pixels once its window
+// is gone: it then draws nothing.
+void detach_surface_dc(HDC hdc);
 
 // Called after each drawing operation on a window's pixels (set by the window
 // manager, so the screen can be recomposed and presented promptly).

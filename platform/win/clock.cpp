@@ -75,25 +75,19 @@ DWORD GetTickCount() { return static_cast<DWORD>(win::clock::now_ms()); }
 
 std::int64_t calendar_time() { return win::clock::calendar_seconds(); }
 
-void Sleep(DWORD milliseconds)
-{
-    win::present_screen();
-    win::clock::wait_until(win::clock::now_ms() + milliseconds);
-}
+void Sleep(DWORD milliseconds) { win::pause_until(win::clock::now_ms() + milliseconds); }
 
 void wait_next_second()
 {
-    win::present_screen();
     if (win::clock::is_virtual()) {
-        const std::int64_t now = win::clock::now_ms();
-        win::clock::wait_until((now / 1000 + 1) * 1000);
+        win::pause_until((win::clock::now_ms() / 1000 + 1) * 1000);
         return;
     }
     const std::int64_t start = calendar_time();
     while (calendar_time() == start) {
         const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
         const auto into_second = std::chrono::duration_cast<std::chrono::milliseconds>(since_epoch).count() % 1000;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1000 - into_second + 1));
+        win::pause_until(win::clock::now_ms() + 1000 - into_second + 1);
     }
 }
 

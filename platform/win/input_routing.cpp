@@ -163,7 +163,6 @@ void resize_screen(int width, int height)
 {
     using namespace win;
     ensure_started();
-    if (defer_resize_while_drawing(width, height)) return;
     resize_screen_surface(width, height);
     for (HWND h : std::vector<HWND>(desktop().z_order)) {
         Window* w = find(h);

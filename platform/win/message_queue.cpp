@@ -4,7 +4,6 @@
 #include <deque>
 
 #include "platform/backend/backend.h"
-#include "platform/backend/input.h"
 #include "platform/keyboard.h"
 #include "platform/messages.h"
 #include "platform/queue.h"
@@ -51,12 +50,6 @@ HWND window_to_paint(HWND filter)
         pending.insert(pending.begin() + static_cast<std::ptrdiff_t>(i) + 1, w->children.begin(), w->children.end());
     }
     return nullptr;
-}
-
-// Input read while something was drawing and left until now.
-void apply_deferred_input()
-{
-    if (const auto size = take_deferred_resize()) input::resize_screen(size->cx, size->cy);
 }
 
 bool retrieve(MSG* out, HWND filter, UINT min, UINT max, bool remove)
@@ -149,7 +142,6 @@ BOOL GetMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax)
             return 0;
         }
         backend.poll_events();
-        win::apply_deferred_input();
         if (win::retrieve(msg, hwnd, filterMin, filterMax, true)) return msg->message == WM_QUIT ? 0 : 1;
         win::present_screen();
         std::optional<std::int64_t> due;
@@ -165,7 +157,6 @@ BOOL PeekMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remo
     MSG scratch;
     if (!msg) msg = &scratch;
     backend::current_backend().poll_events();
-    win::apply_deferred_input();
     return win::retrieve(msg, hwnd, filterMin, filterMax, (removeFlags & PM_REMOVE) != 0) ? TRUE : FALSE;
 }
 

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <utility>
 
 #include "platform/backend/backend.h"
 #include "platform/win/clock_source.h"
@@ -26,9 +25,6 @@ struct ScreenState {
     std::int64_t last_present_ms = 0;
     const gdi::Surface* overlay = nullptr;
     POINT overlay_at{};
-    bool presenting = false;
-    int polls_while_drawing = 0;
-    std::optional<SIZE> deferred_resize;
 };
 
 ScreenState& state()
@@ -102,12 +98,9 @@ void compose_screen()
 void present_screen()
 {
     ScreenState& s = state();
-    if (s.presenting) return;
     compose_screen();
     if (!s.changed_since_present) return;
-    s.presenting = true;
     backend::current_backend().present(s.pixels);
-    s.presenting = false;
     s.changed_since_present = false;
     s.last_present_ms = clock::now_ms();
 }
@@ -121,25 +114,22 @@ void note_drawing(const gdi::Surface* target, const RECT& changed)
             break;
         }
     }
-    if (clock::is_virtual()) return;
     ScreenState& s = state();
-    if (clock::now_ms() - s.last_present_ms >= PRESENT_INTERVAL_MS) {
-        present_screen();
-        ++s.polls_while_drawing;
-        backend::current_backend().poll_events();
-        --s.polls_while_drawing;
-    }
+    const std::int64_t now = clock::now_ms();
+    if (now - s.last_present_ms < PRESENT_INTERVAL_MS) return;
+    present_screen();
+    s.last_present_ms = now;
+    backend::current_backend().keep_alive(0);
 }
 
-bool defer_resize_while_drawing(int width, int height)
+void pause_until(std::int64_t ms)
 {
-    ScreenState& s = state();
-    if (s.polls_while_drawing == 0) return false;
-    s.deferred_resize = SIZE{width, height};
-    return true;
+    present_screen();
+    auto& backend = backend::current_backend();
+    for (std::int64_t now = clock::now_ms(); now < ms; now = clock::now_ms())
+        backend.keep_alive(static_cast<int>(ms - now));
+    state().last_present_ms = clock::now_ms();
 }
-
-std::optional<SIZE> take_deferred_resize() { return std::exchange(state().deferred_resize, std::nullopt); }
 
 void set_overlay(const gdi::Surface* surface, POINT at)
 {

@@ -2,7 +2,7 @@
 // z-order, recomposed where something changed and handed to the backend.
 #pragma once
 
-#include <optional>
+#include <cstdint>
 
 #include "platform/gdi/surface.h"
 #include "platform/types.h"
@@ -20,13 +20,13 @@ void mark_window_dirty(const Window& topLevel, const RECT& rect);
 void compose_screen();
 // Composes and hands the screen to the backend when it changed.
 void present_screen();
-// Called after each drawing operation: presents at least every 30 ms while
-// the program draws without waiting for messages, and reads input then.
+// Called after each drawing operation: while the program draws without
+// reading messages, presents at least every 30 ms and keeps the OS window
+// alive; input that arrives meanwhile waits for the next look at the queue.
 void note_drawing(const gdi::Surface* target, const RECT& changed);
-// A screen resize read while something is drawing would replace pixels still
-// in use: it is kept here (true) and taken at the next look at the queue.
-bool defer_resize_while_drawing(int width, int height);
-std::optional<SIZE> take_deferred_resize();
+// A pause of the program (Sleep, the wait for the next second): shows what
+// was drawn and keeps the OS window alive until the layer's clock reaches ms.
+void pause_until(std::int64_t ms);
 // A picture drawn above every window (an open drop-down menu); null removes it.
 void set_overlay(const gdi::Surface* surface, POINT at);
 

@@ -58,9 +58,10 @@ void set_top_level_rect(Window& window, const RECT& rect)
     window.rect = rect;
     if (window.show_state == ShowState::Normal) window.restored = rect;
     if (resized || !window.surface) {
-        window.surface = std::make_unique<gdi::Surface>(std::max(1, rect_width(rect)), std::max(1, rect_height(rect)),
-                                                        look::face_pixel());
-        retarget_window_dcs(window);
+        // New pixels in the same surface: a context the program still holds keeps drawing into them.
+        gdi::Surface pixels(std::max(1, rect_width(rect)), std::max(1, rect_height(rect)), look::face_pixel());
+        if (window.surface) *window.surface = std::move(pixels);
+        else window.surface = std::make_unique<gdi::Surface>(std::move(pixels));
         draw_nonclient(window);
     }
     mark_screen_dirty(window.rect);

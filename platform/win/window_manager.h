@@ -62,9 +62,7 @@ HDC window_dc(HWND hwnd);
 int release_window_dc(HWND hwnd, HDC hdc);
 HDC begin_window_paint(HWND hwnd, RECT* paintRect);
 void end_window_paint(HWND hwnd, HDC hdc);
-// Contexts still held keep drawing safely when a top-level window gets new
-// pixels (a resize) and draw nothing once their window is destroyed.
-void retarget_window_dcs(const Window& topLevel);
+// Contexts the program still holds draw nothing once their window is destroyed.
 void detach_window_dcs(HWND hwnd);
 
 // The program window's caption and class icon belong to the OS window.

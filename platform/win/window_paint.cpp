@@ -160,21 +160,10 @@ int release_window_dc(HWND hwnd, HDC hdc)
     return 1;
 }
 
-void retarget_window_dcs(const Window& topLevel)
-{
-    for (const auto& [dc, hwnd] : open_dcs()) {
-        Window* w = find(hwnd);
-        if (w && top_level_of(w) == &topLevel) {
-            gdi::retarget_surface_dc(dc, topLevel.surface.get(), client_origin_in_surface(*w),
-                                     client_clip_in_surface(*w));
-        }
-    }
-}
-
 void detach_window_dcs(HWND hwnd)
 {
     for (const auto& [dc, owner] : open_dcs()) {
-        if (owner == hwnd) gdi::retarget_surface_dc(dc, nullptr, {}, {});
+        if (owner == hwnd) gdi::detach_surface_dc(dc);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/backend/sdl/sdl_keymap.h"
 #include "platform/gdi/surface.h"
+#include "platform/keyboard.h"
 #include "platform/messages.h"
 
 using namespace platform;
@@ -107,6 +108,33 @@ TEST(SdlDisplay, PresentShowsTheScreenInTheWindow)
     broken.height = 768;
     display->present(broken);
     EXPECT_EQ(pixel(799, 599), 0xFFFFFFu);
+}
+
+TEST(SdlDisplay, EventsKeptWhileTheProgramIsBusyAreRoutedInOrderAtTheNextPoll)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const auto display = backend::make_sdl_backend();
+    ASSERT_TRUE(display);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    const auto push_key = [](SDL_Scancode scancode, SDL_Keycode sym, bool down) {
+        SDL_Event event{};
+        event.key = sdl_key(scancode, sym, down);
+        SDL_PushEvent(&event);
+    };
+    const auto held = [](int vk) { return (GetKeyState(vk) & 0x8000) != 0; };
+
+    // Taken from the OS while the program draws, but not routed.
+    push_key(SDL_SCANCODE_A, SDLK_a, true);
+    display->keep_alive(0);
+    EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT), 0);
+    EXPECT_FALSE(held('A'));
+
+    // What arrives later is routed after it.
+    push_key(SDL_SCANCODE_A, SDLK_a, false);
+    push_key(SDL_SCANCODE_B, SDLK_b, true);
+    display->poll_events();
+    EXPECT_FALSE(held('A'));
+    EXPECT_TRUE(held('B'));
 }
 
 // A mono 8-bit WAV file of the given number of samples.

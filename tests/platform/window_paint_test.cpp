@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/api.h"
-#include "platform/backend/backend.h"
 #include "platform/backend/input.h"
 #include "platform/testing/harness.h"
 #include "window_probe.h"
@@ -185,8 +184,8 @@ TEST(WindowPaint, ContextKeptAcrossNewPixelsDrawsIntoThemAndOneOfAGoneWindowDraw
     HBRUSH red = CreateSolidBrush(RED);
     const RECT square{4, 4, 12, 12};
 
-    // A screen resize gives the maximised window new pixels while a paint
-    // holds its context (the display reads input between drawing calls).
+    // A screen resize gives the maximised window new pixels while the
+    // program holds its context.
     HDC dc = GetDC(w);
     input::resize_screen(800, 600);
     EXPECT_TRUE(FillRect(dc, &square, red));
@@ -198,54 +197,4 @@ TEST(WindowPaint, ContextKeptAcrossNewPixelsDrawsIntoThemAndOneOfAGoneWindowDraw
     EXPECT_TRUE(FillRect(dc, &square, red));  // nothing to draw on, and no harm done
     ReleaseDC(w, dc);
     DeleteObject(red);
-}
-
-namespace {
-
-// A display on the real clock whose user resizes it at the first look for input.
-class ResizingDisplay final : public backend::Backend {
-public:
-    int screen_width() const override { return 1024; }
-    int screen_height() const override { return 768; }
-    void present(const gdi::Surface&) override {}
-    void poll_events() override
-    {
-        if (armed) {
-            armed = false;
-            input::resize_screen(800, 600);
-        }
-    }
-    void wait_events(int) override {}
-    void set_title(const std::string&) override {}
-    void set_cursor(const backend::CursorImage*) override {}
-    void set_icon(const backend::IconImage*) override {}
-    void play_sound(const std::string&) override {}
-    bool armed = false;
-};
-
-}  // namespace
-
-TEST(WindowPaint, AResizeThatArrivesWhileACaptionIsDrawnWaitsForTheNextLookAtTheQueue)
-{
-    auto owned = std::make_unique<ResizingDisplay>();
-    ResizingDisplay& display = *owned;
-    backend::install_backend(std::move(owned));
-    const HWND w = probe::top_level("main", nullptr, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MAXIMIZEBOX);
-    ShowWindow(w, SW_SHOWMAXIMIZED);
-    MSG m;
-    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
-
-    // Drawing the new caption reads input once the screen has waited 30 ms:
-    // the window's pixels must outlive the caption code that draws into them.
-    Sleep(40);
-    display.armed = true;
-    SetWindowTextA(w, "Quorvale Zarkane V2.03 - Celtic Cross");
-    EXPECT_FALSE(display.armed);
-    RECT c;
-    GetClientRect(w, &c);
-    EXPECT_EQ(c.right, 1024);
-
-    PeekMessageA(&m, nullptr, 0, 0, PM_NOREMOVE);
-    GetClientRect(w, &c);
-    EXPECT_EQ(c.right, 800);
 }

@@ -14,14 +14,34 @@ HeadlessBackend::HeadlessBackend(HeadlessClock clock, int width, int height)
 
 void HeadlessBackend::present(const gdi::Surface&) { ++m_presents; }
 
+void HeadlessBackend::poll_events()
+{
+    // Taken one at a time: routing may draw, and drawing may look for more.
+    while (!m_delivered.empty()) {
+        const std::function<void()> route = std::move(m_delivered.front());
+        m_delivered.pop_front();
+        route();
+    }
+}
+
 void HeadlessBackend::wait_events(int timeoutMs)
 {
+    if (!m_delivered.empty()) {
+        poll_events();
+        return;
+    }
     if (m_wait_handler && m_wait_handler(timeoutMs)) return;
     if (timeoutMs < 0) {
         throw std::runtime_error("headless display: the program waits for input with no timer pending, "
                                  "and nothing can give it input");
     }
     win::clock::wait_until(win::clock::now_ms() + timeoutMs);
+}
+
+void HeadlessBackend::keep_alive(int waitMs)
+{
+    ++m_keep_alives;
+    if (waitMs > 0) win::clock::wait_until(win::clock::now_ms() + waitMs);
 }
 
 void HeadlessBackend::set_cursor(const CursorImage* cursor)

@@ -3,6 +3,7 @@
 // program waits for input a test driver may answer.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,11 +28,14 @@ public:
     int screen_width() const override { return m_width; }
     int screen_height() const override { return m_height; }
     void present(const gdi::Surface& screen) override;
-    void poll_events() override {}
-    // Lets the wait handler answer; without an answer the clock runs to the
-    // timeout. Waiting with no timeout and no answer fails with an exception:
-    // no input can ever come.
+    // Routes the events delivered since the last look, in order.
+    void poll_events() override;
+    // Routes delivered events, else lets the wait handler answer; without an
+    // answer the clock runs to the timeout. Waiting with no timeout and no
+    // answer fails with an exception: no input can ever come.
     void wait_events(int timeoutMs) override;
+    // Lets the clock run waitMs; delivered events stay where they are.
+    void keep_alive(int waitMs) override;
     void set_title(const std::string& title) override { m_title = title; }
     void set_cursor(const CursorImage* cursor) override;
     void set_icon(const IconImage* icon) override;
@@ -39,12 +43,16 @@ public:
     bool uses_virtual_clock() const override { return m_clock == HeadlessClock::Virtual; }
 
     void set_wait_handler(WaitHandler handler) { m_wait_handler = std::move(handler); }
+    // An OS event arriving now, while the program may be busy: route (calls
+    // into platform/backend/input.h) runs at the layer's next look at its queue.
+    void deliver(std::function<void()> route) { m_delivered.push_back(std::move(route)); }
     const std::string& title() const { return m_title; }
     // Every path given to play_sound, in order ("" for a stop).
     const std::vector<std::string>& sound_log() const { return m_sounds; }
     const std::optional<CursorImage>& cursor() const { return m_cursor; }
     const std::optional<IconImage>& icon() const { return m_icon; }
     int present_count() const { return m_presents; }
+    int keep_alive_count() const { return m_keep_alives; }
 
 private:
     HeadlessClock m_clock;
@@ -56,6 +64,8 @@ private:
     std::optional<CursorImage> m_cursor;
     std::optional<IconImage> m_icon;
     int m_presents = 0;
+    int m_keep_alives = 0;
+    std::deque<std::function<void()>> m_delivered;
 };
 
 std::unique_ptr<Backend> make_headless_backend(HeadlessClock clock = HeadlessClock::Virtual);

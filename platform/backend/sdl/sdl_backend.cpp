@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 
 #include "platform/backend/input.h"
 #include "platform/backend/sdl/sdl_keymap.h"
@@ -47,14 +48,23 @@ public:
     void poll_events() override
     {
         SDL_Event event;
-        while (SDL_PollEvent(&event)) handle(event);
+        while (take(event)) handle(event);
     }
     void wait_events(int timeoutMs) override
     {
-        SDL_Event event;
-        const int got = timeoutMs < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeoutMs);
-        if (got) handle(event);
+        if (m_arrived.empty()) {
+            SDL_Event event;
+            const int got = timeoutMs < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeoutMs);
+            if (got) m_arrived.push_back(event);
+        }
         poll_events();
+    }
+    void keep_alive(int waitMs) override
+    {
+        SDL_Event event;
+        if (!(waitMs > 0 ? SDL_WaitEventTimeout(&event, waitMs) : SDL_PollEvent(&event))) return;
+        keep(event);
+        while (SDL_PollEvent(&event)) keep(event);
     }
     void set_title(const std::string& title) override { SDL_SetWindowTitle(m_window.get(), title.c_str()); }
     void set_cursor(const CursorImage* cursor) override
@@ -70,6 +80,23 @@ public:
     void play_sound(const std::string& path) override { m_sound.play(path); }
 
 private:
+    // The next event in arrival order: those kept while the program was busy first.
+    bool take(SDL_Event& event)
+    {
+        if (m_arrived.empty()) return SDL_PollEvent(&event) == 1;
+        event = m_arrived.front();
+        m_arrived.pop_front();
+        return true;
+    }
+    void keep(const SDL_Event& event)
+    {
+        // The OS window's own redraw needs no answer from the program.
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            SDL_UpdateWindowSurface(m_window.get());
+            return;
+        }
+        m_arrived.push_back(event);
+    }
     void handle(const SDL_Event& event);
     void handle_window(const SDL_WindowEvent& event);
     void handle_key(const SDL_KeyboardEvent& event);
@@ -82,6 +109,8 @@ private:
     // A keypad digit went down: the text SDL sends for it is replaced by the
     // layer's own, which follows the layer's Num Lock toggle.
     bool m_dropKeypadText = false;
+    // OS events taken while the program drew or paused, waiting to be routed.
+    std::deque<SDL_Event> m_arrived;
 };
 
 void SdlBackend::present(const gdi::Surface& screen)
@@ -135,11 +164,9 @@ void SdlBackend::handle(const SDL_Event& event)
                                 event.type == SDL_MOUSEBUTTONDOWN);
         break;
     case SDL_MOUSEWHEEL: {
-        int x = 0;
-        int y = 0;
-        SDL_GetMouseState(&x, &y);
+        // The pointer where the wheel turned, not where it is when the event is routed.
         const int notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
-        if (notches != 0) input::mouse_wheel(x, y, notches * wheel_step);
+        if (notches != 0) input::mouse_wheel(event.wheel.mouseX, event.wheel.mouseY, notches * wheel_step);
         break;
     }
     case SDL_KEYDOWN:
