@@ -51,7 +51,6 @@ TEST(ShuffleDialog, EveryAnswerStartsTheDrawAndTheDialogClosesItself)
     for (const Case& c : cases) {
         Harness h;
         hInst2 = make_instance(zarkane_resources());
-        static std::int64_t start_ms = 0;
         static std::int64_t seed = 0;
         static std::string before;
         h.when([](Ui& ui) { return ui.find_dialog(3) != nullptr; },
@@ -66,7 +65,6 @@ TEST(ShuffleDialog, EveryAnswerStartsTheDrawAndTheDialogClosesItself)
                    EXPECT_EQ(r.top - client.top, 146) << c.what;
                    EXPECT_EQ(r.right - r.left, 362) << c.what;
                    EXPECT_EQ(r.bottom - r.top, 30) << c.what;
-                   start_ms = ui.now_ms();
                    seed = calendar_time();
                    c.answer(ui);
                },
@@ -81,7 +79,7 @@ TEST(ShuffleDialog, EveryAnswerStartsTheDrawAndTheDialogClosesItself)
         EXPECT_LE(*cards.rbegin(), 72) << c.what;
 
         // Each position after the first waits for a new calendar second.
-        EXPECT_GE(h.ui().now_ms() - start_ms, 14000) << c.what;
+        EXPECT_GE(calendar_time() - seed, 14) << c.what;
 
         // The flags are the rolls of one seeding, all turned when position 0's was reversed.
         random_seed(static_cast<unsigned>(seed));
