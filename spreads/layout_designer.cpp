@@ -105,6 +105,25 @@ void NewSpread()
 
 void EditSpread()
 {
+    // 1. The picker names the spread; after Cancel the mode stays on without buttons.
+    DirectDialog(8, open_or_create_new_spread_cons, nullptr, open_or_create_new_spread_KC);
+    char name[sizeof SpreadFilename];
+    MakeString(name, sizeof name, 1, SpreadFilename);
+    MainWindow1Con();
+    if (name[0] == '\0') return;
+
+    // 2. A spread that cannot be read has been reported; it gets no designer,
+    // and with no name the mode is left without a save question that would
+    // write the previous spread's layout under this name.
+    if (!get_spread_data(name)) {
+        SpreadFilename[0] = '\0';
+        return;
+    }
+    set_caption(title);
+    MainWindow1Con();
+
+    // 3.
+    new_spread_edit_cons();
 }
 
 void new_spread_edit_cons()

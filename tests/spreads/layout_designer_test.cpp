@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -255,3 +256,72 @@ TEST_P(SaveOnLeaving, WritesTheDesignedSpreadOnYesAndNothingOnNo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, SaveOnLeaving, ::testing::Values(IDYES, IDNO));
+
+TEST_F(LayoutDesigner, EditShowsTheChosenSpreadAndSavesItOnlyWhenChanged)
+{
+    std::filesystem::copy_file(std::string(ZQ_FIXTURES) + "/spread_designed.zks", "SAVED.ZKS");
+    const auto edit = [this] {
+        choose(CMD_EDIT);
+        h.when([](Ui& ui) { return ui.find_dialog(8) != nullptr; },
+               [](Ui& ui) {
+                   const HWND picker = ui.find_dialog(8);
+                   SendDlgItemMessageA(picker, 104, LB_SETCURSEL, 0, 0);
+                   ui.click_control(picker, IDOK);
+               },
+               "the spread picker");
+        answer_box("Important information about creating your spread...", IDOK);
+    };
+    edit();
+    next([](Ui& ui) {
+        EXPECT_EQ(ui.caption(main_window(ui)), "Quorvale Zarkane V2.03 - Saved");
+        expect_button(0, 200, 10, 70, 129);
+        expect_button(1, 225, 35, 129, 70);
+        EXPECT_EQ(GetWindowLongA(ButtonHandles[0], GWL_STYLE) & WS_BORDER, 0);
+        EXPECT_NE(GetWindowLongA(ButtonHandles[1], GWL_STYLE) & WS_BORDER, 0);
+        EXPECT_EQ(ButtonHandles[2], nullptr);
+        EXPECT_STREQ(pm[1], "Line one\ntwo");
+        EXPECT_STREQ(pm[0], "");
+    });
+    // Unchanged, it is left without a question: the driver would find the
+    // program waiting on one.
+    edit();
+    next([](Ui& ui) {
+        ui.click_client(main_window(ui), 205, 15);
+        ButtonJumpWidth = 5;
+    });
+    next([](Ui& ui) { ui.keypad(VK_NUMPAD2); });
+    EXPECT_EQ(run(IDYES), 1);
+    const std::string saved = file_bytes("SAVED.ZKS");
+    EXPECT_NE(saved.find("\r\ncard0x=200\r\ncard0y=15\r\nhorizontal0=0\r\ncard1x=225\r\ncard1y=35\r\nhorizontal1=1\r\n"),
+              std::string::npos);
+    EXPECT_NE(saved.find("\r\ncardmeaning1=Line one\r\ntwo*\r\n"), std::string::npos);
+}
+
+TEST_F(LayoutDesigner, UnreadableSpreadOnEditIsReportedOnceAndNeverSaved)
+{
+    static int errors = 0;
+    choose(CMD_EDIT);
+    h.when([](Ui& ui) { return ui.find_dialog(8) != nullptr; },
+           [](Ui& ui) {
+               // Closing the picker keeps the name it was opened with.
+               std::snprintf(SpreadFilename, sizeof SpreadFilename, "%s", "GONE.ZKS");
+               ui.alt_f4();
+           },
+           "the spread picker");
+    h.when([](Ui& ui) { return ui.find_caption("GONE.ZKS") != nullptr; },
+           [](Ui& ui) {
+               const HWND box = ui.find_caption("GONE.ZKS");
+               if (ui.message_text(box) == "Error opening file") errors++;
+               ui.key(VK_RETURN);
+           },
+           "the error box");
+    next([](Ui& ui) {
+        EXPECT_EQ(EditSpreadSelected, 1);
+        for (HWND button : ButtonHandles) EXPECT_EQ(button, nullptr);
+        ui.keypad(VK_NUMPAD6);
+    });
+    // No second box and no save question: the driver would find the program waiting.
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(errors, 1);
+    EXPECT_FALSE(std::filesystem::exists("GONE.ZKS"));
+}
