@@ -75,11 +75,14 @@ protected:
     static inline std::int64_t s_last_action_ms = 0;
 };
 
-// Spread > New starts with its dialog; these tests leave it at once.
-void cancel_new_spread_dialog(Harness& h)
+// Spread > New starts with its dialog and Spread > Edit with the spread
+// picker; these tests cancel them at once.
+void cancel_designer_dialog(Harness& h, int command)
 {
-    h.when([](Ui& ui) { return ui.find_dialog(10) != nullptr; },
-           [](Ui& ui) { ui.click_control(ui.find_dialog(10), IDCANCEL); }, "the new-spread dialog");
+    if (command != CMD_NEW && command != CMD_EDIT) return;
+    const int dialog = command == CMD_NEW ? 10 : 8;
+    h.when([dialog](Ui& ui) { return ui.find_dialog(dialog) != nullptr; },
+           [dialog](Ui& ui) { ui.click_control(ui.find_dialog(dialog), IDCANCEL); }, "the designer's first dialog");
 }
 
 POINT client_to_screen(Ui& ui, int x, int y)
@@ -138,7 +141,7 @@ TEST_F(MainWindow, HtmliseIsEnabledByRunAndGreyedByLeavingAMode)
                           {CMD_RUN, false}, {CMD_EDIT, true},     {CMD_EDIT, true}};
     for (const Step& s : steps) {
         choose(s.command);
-        if (s.command == CMD_NEW) cancel_new_spread_dialog(h);
+        cancel_designer_dialog(h, s.command);
         if (s.command == CMD_RUN) cancel_picker();
         next([s](Ui& ui) {
             EXPECT_EQ(ui.menu_grayed(main_window(ui), CMD_HTMLISE), s.grayedAfter) << "after " << s.command;
@@ -177,7 +180,7 @@ TEST_P(NumLock, IsForcedOnByTheDesignerModesUnlessItsKeyIsHeld)
         ui.set_num_lock(false);
         ui.choose_menu(ui.find_dialog(5), c.command);
     });
-    if (c.command == CMD_NEW) cancel_new_spread_dialog(h);
+    cancel_designer_dialog(h, c.command);
     h.when([](Ui& ui) { return main_window_waiting(ui) && ui.now_ms() > 2500; },
            [c](Ui& ui) {
                EXPECT_EQ(GetKeyState(VK_NUMLOCK) & 1, c.onAfter ? 1 : 0);
@@ -263,7 +266,7 @@ TEST_F(MainWindow, LeavingADesignerModeRemovesItsButtonsAndEmptiesTheirSlots)
 {
     static HWND buttons[2] = {};
     choose(CMD_NEW);
-    cancel_new_spread_dialog(h);
+    cancel_designer_dialog(h, CMD_NEW);
     next([](Ui& ui) {
         // Buttons as the designer leaves them: slots 0 and 3 in use, the others empty.
         for (int i = 0; i < 2; ++i) {
@@ -311,7 +314,7 @@ TEST_P(SaveQuestion, IsAskedOnExitOnlyForASpreadWorthSaving)
     static bool asked = false;
     static std::string text;
     h.when(main_window_waiting, [c](Ui& ui) { ui.choose_menu(ui.find_dialog(5), c.mode); }, "the main window");
-    if (c.mode == CMD_NEW) cancel_new_spread_dialog(h);
+    cancel_designer_dialog(h, c.mode);
     h.when([](Ui& ui) { return main_window_waiting(ui) && ui.now_ms() > 2500; },
            [c](Ui& ui) {
                std::snprintf(SpreadFilename, sizeof SpreadFilename, "%s", c.filename);
