@@ -31,7 +31,6 @@ public:
     FontFace& operator=(const FontFace&) = delete;
 
     int ascent() const { return m_ascent; }
-    int descent() const { return m_descent; }
     int height() const { return m_ascent + m_descent; }
     // The mean advance of the letters A-Z and a-z, as dialog layouts measure it.
     int average_width() const { return m_average_width; }

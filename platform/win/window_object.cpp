@@ -33,13 +33,6 @@ Window& add_window(std::unique_ptr<Window> window)
 
 void remove_window(HWND hwnd) { table().remove(hwnd); }
 
-std::vector<HWND> all_windows()
-{
-    std::vector<HWND> out;
-    for (const auto& [key, window] : table().objects()) out.push_back(window->handle);
-    return out;
-}
-
 Window* top_level_of(Window* window)
 {
     while (window && window->parent) window = find(window->parent);

@@ -60,8 +60,6 @@ struct Window {
 Window* find(HWND hwnd);
 Window& add_window(std::unique_ptr<Window> window);  // assigns the handle
 void remove_window(HWND hwnd);
-// Every live window, in no particular order.
-std::vector<HWND> all_windows();
 
 Window* top_level_of(Window* window);
 // True when hwnd is ancestor itself or lies anywhere below it.
