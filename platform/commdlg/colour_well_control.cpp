@@ -29,9 +29,9 @@ RECT cell_rect(HWND hwnd, const Well& well, int index)
     const int rows = std::max(rows_of(well), 1);
     const int column = index % well.columns;
     const int row = index / well.columns;
-    const int w = look::width_of(client);
-    const int h = look::height_of(client);
-    return look::make_rect(column * w / well.columns, row * h / rows, (column + 1) * w / well.columns,
+    const int w = rect_width(client);
+    const int h = rect_height(client);
+    return make_rect(column * w / well.columns, row * h / rows, (column + 1) * w / well.columns,
                            (row + 1) * h / rows);
 }
 
@@ -42,13 +42,13 @@ void draw(HWND hwnd, HDC hdc)
     const bool focused = GetFocus() == hwnd;
     for (int i = 0; i < static_cast<int>(well.colours.size()); ++i) {
         const RECT cell = cell_rect(hwnd, well, i);
-        const RECT inside = look::draw_edge(hdc, look::inset(cell, 2, 2), look::Edge::Field);
+        const RECT inside = look::draw_edge(hdc, rect_inset(cell, 2, 2), look::Edge::Field);
         look::fill(hdc, inside, well.colours[static_cast<std::size_t>(i)]);
         if (i == well.selection) {
             look::frame(hdc, cell, RGB(0, 0, 0));
-            look::frame(hdc, look::inset(cell, 1, 1), RGB(0, 0, 0));
+            look::frame(hdc, rect_inset(cell, 1, 1), RGB(0, 0, 0));
             if (focused)
-                look::focus_frame(hdc, look::inset(cell, 1, 1));
+                look::focus_frame(hdc, rect_inset(cell, 1, 1));
         }
     }
 }
@@ -96,7 +96,7 @@ LRESULT colour_well_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         const int x = static_cast<std::int16_t>(LOWORD(static_cast<std::uintptr_t>(lParam)));
         const int y = static_cast<std::int16_t>(HIWORD(static_cast<std::uintptr_t>(lParam)));
         for (int i = 0; i < static_cast<int>(well.colours.size()); ++i)
-            if (look::contains(cell_rect(hwnd, well, i), x, y))
+            if (rect_contains(cell_rect(hwnd, well, i), x, y))
                 choose(hwnd, i);
         return 0;
     }

@@ -126,11 +126,11 @@ SIZE measure_text(const std::string& text)
     {
         look::Selection font_guard(hdc, font);
         const int max_width = std::max(GetSystemMetrics(SM_CXSCREEN) * 5 / 8, 200);
-        RECT rect = look::make_rect(0, 0, max_width, 0);
+        RECT rect = make_rect(0, 0, max_width, 0);
         const char* shown = text.empty() ? " " : text.c_str();
         DrawTextA(hdc, shown, -1, &rect, text_format | DT_CALCRECT);
         if (rect.right > max_width) {
-            rect = look::make_rect(0, 0, max_width, 0);
+            rect = make_rect(0, 0, max_width, 0);
             DrawTextA(hdc, shown, -1, &rect, text_format | DT_WORDBREAK | DT_CALCRECT);
         }
         // A little room, so the static wraps the text exactly as measured.
@@ -150,9 +150,9 @@ Layout lay_out(const std::string& text, bool has_icon, int button_count)
     const int text_left = margin + (has_icon ? icon_size + margin : 0);
     const int block = std::max<int>(text_size.cy, icon_size);
     const int text_top = margin + (block - text_size.cy) / 2;
-    layout.icon = look::make_rect(margin, margin + (block - icon_size) / 2, margin + icon_size,
+    layout.icon = make_rect(margin, margin + (block - icon_size) / 2, margin + icon_size,
                                   margin + (block - icon_size) / 2 + icon_size);
-    layout.text = look::make_rect(text_left, text_top, text_left + text_size.cx, text_top + text_size.cy);
+    layout.text = make_rect(text_left, text_top, text_left + text_size.cx, text_top + text_size.cy);
 
     const int row_width = button_count * button_width + (button_count - 1) * button_gap;
     layout.width = std::max(text_left + static_cast<int>(text_size.cx) + margin, row_width + 2 * margin);
@@ -161,7 +161,7 @@ Layout lay_out(const std::string& text, bool has_icon, int button_count)
     const int row_left = (layout.width - row_width) / 2;
     for (int i = 0; i < button_count; ++i) {
         const int left = row_left + i * (button_width + button_gap);
-        layout.buttons.push_back(look::make_rect(left, row_top, left + button_width, row_top + button_height));
+        layout.buttons.push_back(make_rect(left, row_top, left + button_width, row_top + button_height));
     }
     layout.height = row_top + button_height + margin;
     return layout;

@@ -122,7 +122,7 @@ bool inside(HWND hwnd, LPARAM point)
 {
     const int x = static_cast<std::int16_t>(LOWORD(static_cast<std::uintptr_t>(point)));
     const int y = static_cast<std::int16_t>(HIWORD(static_cast<std::uintptr_t>(point)));
-    return look::contains(client_rect(hwnd), x, y);
+    return rect_contains(client_rect(hwnd), x, y);
 }
 
 }  // namespace

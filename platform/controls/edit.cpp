@@ -75,7 +75,7 @@ void insert(HWND hwnd, EditState& state, std::string_view typed)
         std::string result = state.text.text();
         result.replace(state.text.selection_start(), state.text.selection_end() - state.text.selection_start(),
                        typed);
-        if (state.widths.width(result) >= look::width_of(edit_geometry(hwnd).text)) {
+        if (state.widths.width(result) >= rect_width(edit_geometry(hwnd).text)) {
             notify_parent(hwnd, EN_MAXTEXT);
             return;
         }

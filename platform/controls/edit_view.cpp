@@ -24,15 +24,15 @@ EditGeometry edit_geometry(HWND hwnd)
     const DWORD style = style_of(hwnd);
     EditGeometry g;
     g.client = client_rect(hwnd);
-    g.inner = (style & WS_BORDER) ? look::inset(g.client, 2, 2) : g.client;
+    g.inner = (style & WS_BORDER) ? rect_inset(g.client, 2, 2) : g.client;
     RECT text_area = g.inner;
     g.has_bar = (style & ES_MULTILINE) && (style & WS_VSCROLL);
     if (g.has_bar) {
-        g.bar = look::make_rect(std::max(g.inner.right - look::scroll_bar_width, g.inner.left), g.inner.top,
+        g.bar = make_rect(std::max(g.inner.right - look::scroll_bar_width, g.inner.left), g.inner.top,
                                 g.inner.right, g.inner.bottom);
         text_area.right = g.bar.left;
     }
-    g.text = look::make_rect(text_area.left + 2, text_area.top + 1, text_area.right - 2, text_area.bottom - 1);
+    g.text = make_rect(text_area.left + 2, text_area.top + 1, text_area.right - 2, text_area.bottom - 1);
     return g;
 }
 
@@ -49,7 +49,7 @@ void edit_layout(HWND hwnd, EditState& state)
     if (!state.lines_valid) {
         const std::string& text = state.text.text();
         if (is_multiline(hwnd))
-            state.lines = break_lines(text, wraps(hwnd) ? look::width_of(g.text) : 0, state.widths);
+            state.lines = break_lines(text, wraps(hwnd) ? rect_width(g.text) : 0, state.widths);
         else
             state.lines = {TextLine{0, text.size()}};
         state.lines_valid = true;
@@ -60,14 +60,14 @@ void edit_layout(HWND hwnd, EditState& state)
 
 int edit_page(const EditState& state, const EditGeometry& geometry)
 {
-    return std::max(look::height_of(geometry.text) / std::max(state.widths.line_height, 1), 1);
+    return std::max(rect_height(geometry.text) / std::max(state.widths.line_height, 1), 1);
 }
 
 int edit_line_top(HWND hwnd, const EditState& state, const EditGeometry& g, std::size_t line)
 {
     const int height = state.widths.line_height;
     if (!is_multiline(hwnd))
-        return g.text.top + std::max((look::height_of(g.text) - height) / 2, 0);
+        return g.text.top + std::max((rect_height(g.text) - height) / 2, 0);
     return g.text.top + (static_cast<int>(line) - state.vscroll.position()) * height;
 }
 
@@ -90,7 +90,7 @@ void edit_show_caret(HWND hwnd, EditState& state)
     else if (line >= state.vscroll.position() + page)
         state.vscroll.set_position(line - page + 1);
 
-    const int width = look::width_of(g.text);
+    const int width = rect_width(g.text);
     const int x = edit_caret_x(state);
     if (width <= 0 || wraps(hwnd)) {
         state.scroll_x = 0;
@@ -117,16 +117,6 @@ std::size_t edit_hit(HWND hwnd, EditState& state, int x, int y)
     }
     return position_at(state.text.text(), state.lines[line], x - g.text.left + state.scroll_x, state.widths);
 }
-
-namespace {
-
-RECT clipped(const RECT& a, const RECT& b)
-{
-    return look::make_rect(std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-                           std::min(a.bottom, b.bottom));
-}
-
-}  // namespace
 
 void edit_paint(HWND hwnd, EditState& state, HDC hdc)
 {
@@ -156,9 +146,9 @@ void edit_paint(HWND hwnd, EditState& state, HDC hdc)
             const int advance = state.widths.of(text[pos]);
             if (x + advance > g.text.left) {
                 const bool selected = show_selection && pos >= sel_start && pos < sel_end;
-                const RECT cell = look::make_rect(x, top, x + advance, top + height);
+                const RECT cell = make_rect(x, top, x + advance, top + height);
                 if (selected)
-                    look::fill(hdc, clipped(cell, g.text), look::selection());
+                    look::fill(hdc, rect_intersect(cell, g.text), look::selection());
                 SetTextColor(hdc, selected ? look::selection_text() : normal_colour);
                 if (text[pos] != '\t')
                     ExtTextOutA(hdc, x, top, ETO_CLIPPED, &g.text, &text[pos], 1, nullptr);
@@ -172,7 +162,7 @@ void edit_paint(HWND hwnd, EditState& state, HDC hdc)
         const std::size_t line = line_of(state.lines, state.text.caret());
         const int top = edit_line_top(hwnd, state, g, line);
         const int x = g.text.left - state.scroll_x + edit_caret_x(state);
-        const RECT caret = clipped(look::make_rect(x, top, x + 1, top + height), g.text);
+        const RECT caret = rect_intersect(make_rect(x, top, x + 1, top + height), g.text);
         look::fill(hdc, caret, look::field_text());
     }
     if (g.has_bar)

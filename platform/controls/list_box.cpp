@@ -34,13 +34,13 @@ void fit_whole_rows(HWND hwnd)
     ListBoxState& state = g_lists.at(hwnd);
     const RECT client = client_rect(hwnd);
     if (state.requested_height < 0)
-        state.requested_height = look::height_of(client);
+        state.requested_height = rect_height(client);
     list_box_layout(hwnd, state);
     const int border = 2 * list_box_border(hwnd);
     const int rows = std::max((state.requested_height - border) / state.row_height, 1);
     const int height = std::min(border + rows * state.row_height, std::max(state.requested_height, 0));
-    if (height != look::height_of(client))
-        SetWindowPos(hwnd, nullptr, 0, 0, look::width_of(client), height,
+    if (height != rect_height(client))
+        SetWindowPos(hwnd, nullptr, 0, 0, rect_width(client), height,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -15,7 +15,7 @@ int list_box_border(HWND hwnd) { return (style_of(hwnd) & WS_BORDER) ? 2 : 0; }
 
 int list_box_page(const ListBoxState& state, const ListBoxGeometry& geometry)
 {
-    return std::max(look::height_of(geometry.rows) / std::max(state.row_height, 1), 1);
+    return std::max(rect_height(geometry.rows) / std::max(state.row_height, 1), 1);
 }
 
 ListBoxGeometry list_box_layout(HWND hwnd, ListBoxState& state)
@@ -29,14 +29,14 @@ ListBoxGeometry list_box_layout(HWND hwnd, ListBoxState& state)
     ListBoxGeometry g;
     g.client = client_rect(hwnd);
     const int border = list_box_border(hwnd);
-    g.inner = look::inset(g.client, border, border);
+    g.inner = rect_inset(g.client, border, border);
     g.rows = g.inner;
     const int page = list_box_page(state, g);
     const int count = static_cast<int>(state.items.size());
     // The bar appears only while the lines overflow.
     g.has_bar = (style_of(hwnd) & WS_VSCROLL) && count > page;
     if (g.has_bar) {
-        g.bar = look::make_rect(std::max(g.inner.right - look::scroll_bar_width, g.inner.left), g.inner.top,
+        g.bar = make_rect(std::max(g.inner.right - look::scroll_bar_width, g.inner.left), g.inner.top,
                                 g.inner.right, g.inner.bottom);
         g.rows.right = g.bar.left;
     }
@@ -79,7 +79,7 @@ void list_box_paint(HWND hwnd, ListBoxState& state, HDC hdc)
         const int top = g.rows.top + (index - state.vscroll.position()) * state.row_height;
         if (top >= g.rows.bottom)
             break;
-        RECT row = look::make_rect(g.rows.left, top, g.rows.right, std::min(top + state.row_height, g.rows.bottom));
+        RECT row = make_rect(g.rows.left, top, g.rows.right, std::min(top + state.row_height, g.rows.bottom));
         const bool selected = index == state.selection;
         if (selected)
             look::fill(hdc, row, look::selection());
@@ -94,7 +94,7 @@ void list_box_paint(HWND hwnd, ListBoxState& state, HDC hdc)
         const int index = std::max(state.selection, 0);
         const int top = g.rows.top + (index - state.vscroll.position()) * state.row_height;
         if (index >= state.vscroll.position() && top < g.rows.bottom)
-            look::focus_frame(hdc, look::make_rect(g.rows.left, top, g.rows.right,
+            look::focus_frame(hdc, make_rect(g.rows.left, top, g.rows.right,
                                                    std::min(top + state.row_height, g.rows.bottom)));
     }
     if (g.has_bar)

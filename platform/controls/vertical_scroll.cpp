@@ -27,12 +27,12 @@ bool VerticalScroll::set_position(int position)
 
 int VerticalScroll::arrow_height() const
 {
-    const int height = look::height_of(m_bar);
-    const int width = look::width_of(m_bar);
+    const int height = rect_height(m_bar);
+    const int width = rect_width(m_bar);
     return height >= 2 * width ? width : height / 2;
 }
 
-int VerticalScroll::track_height() const { return std::max(look::height_of(m_bar) - 2 * arrow_height(), 0); }
+int VerticalScroll::track_height() const { return std::max(rect_height(m_bar) - 2 * arrow_height(), 0); }
 
 int VerticalScroll::thumb_height() const
 {
@@ -56,7 +56,7 @@ int VerticalScroll::thumb_top() const
 look::ScrollPart VerticalScroll::hit(int x, int y) const
 {
     using look::ScrollPart;
-    if (!look::contains(m_bar, x, y))
+    if (!rect_contains(m_bar, x, y))
         return ScrollPart::None;
     if (y < track_top())
         return ScrollPart::LineUp;
@@ -74,7 +74,7 @@ look::ScrollPart VerticalScroll::hit(int x, int y) const
 bool VerticalScroll::press(int x, int y)
 {
     using look::ScrollPart;
-    if (!look::contains(m_bar, x, y))
+    if (!rect_contains(m_bar, x, y))
         return false;
     m_pressed = hit(x, y);
     switch (m_pressed) {

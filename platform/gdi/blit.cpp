@@ -99,8 +99,8 @@ BOOL StretchBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX,
     const Span sy = span_of(from->sy(srcY), srcHeight);
     const RECT box{dx.begin, dy.begin, dx.begin + dx.size, dy.begin + dy.size};
     const RECT source_box{sx.begin, sy.begin, sx.begin + sx.size, sy.begin + sy.size};
-    const RECT visible = intersect(box, to->clip());
-    if (is_empty(visible))
+    const RECT visible = rect_intersect(box, to->clip());
+    if (rect_empty(visible))
         return TRUE;
 
     const Bitmap* bitmap = from->memory ? object_as<Bitmap>(from->bitmap.object) : nullptr;
@@ -109,8 +109,8 @@ BOOL StretchBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX,
         copy_rows(stretched, visible.left - box.left, visible.top - box.top, *target, visible);
     } else if (source == target) {
         // Read what was there before any of it is overwritten.
-        const RECT readable = intersect(source_box, RECT{0, 0, source->width, source->height});
-        if (is_empty(readable))
+        const RECT readable = rect_intersect(source_box, RECT{0, 0, source->width, source->height});
+        if (rect_empty(readable))
             return TRUE;
         Surface copy(readable.right - readable.left, readable.bottom - readable.top);
         copy_rows(*source, readable.left, readable.top, copy, RECT{0, 0, copy.width, copy.height});

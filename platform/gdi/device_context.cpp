@@ -62,10 +62,10 @@ RECT DeviceContext::clip() const
         return {};
     RECT r{0, 0, s->width, s->height};
     if (!memory)
-        r = intersect(r, window_clip);
+        r = rect_intersect(r, window_clip);
     if (clip_region) {
         const RECT& c = *clip_region;
-        r = intersect(r, RECT{sx(c.left), sy(c.top), sx(c.right), sy(c.bottom)});
+        r = rect_intersect(r, RECT{sx(c.left), sy(c.top), sx(c.right), sy(c.bottom)});
     }
     return r;
 }
@@ -78,32 +78,11 @@ DeviceContext* find_dc(HDC hdc)
 
 void report_change(const DeviceContext& dc, const RECT& changed)
 {
-    if (dc.memory && !is_empty(changed))
+    if (dc.memory && !rect_empty(changed))
         if (auto* bitmap = object_as<Bitmap>(dc.bitmap.object))
             bitmap->content = next_content_number();
-    if (!dc.memory && g_listener && dc.target && !is_empty(changed))
+    if (!dc.memory && g_listener && dc.target && !rect_empty(changed))
         g_listener(dc.target, changed);
-}
-
-RECT intersect(const RECT& a, const RECT& b)
-{
-    RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-           std::min(a.bottom, b.bottom)};
-    if (is_empty(r))
-        return {};
-    return r;
-}
-
-bool is_empty(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
-
-RECT bounding(const RECT& a, const RECT& b)
-{
-    if (is_empty(a))
-        return b;
-    if (is_empty(b))
-        return a;
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-            std::max(a.bottom, b.bottom)};
 }
 
 HDC create_surface_dc(Surface* target, POINT origin, RECT clip)

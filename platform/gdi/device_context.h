@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/gdi/objects.h"
+#include "platform/gdi/rect.h"
 #include "platform/gdi/surface.h"
 #include "platform/types.h"
 
@@ -50,10 +51,5 @@ DeviceContext* find_dc(HDC hdc);
 // memory context: marks its bitmap's content as new). changed is in surface
 // pixels and already clipped.
 void report_change(const DeviceContext& dc, const RECT& changed);
-
-// Rectangle helpers in one place, so every operation clips the same way.
-RECT intersect(const RECT& a, const RECT& b);
-bool is_empty(const RECT& r);
-RECT bounding(const RECT& a, const RECT& b);
 
 }  // namespace platform::gdi

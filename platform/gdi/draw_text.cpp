@@ -162,7 +162,7 @@ int DrawTextA(HDC hdc, const char* text, int length, RECT* rect, UINT format)
             if (m >= line.begin && m < line.end)
                 underline = static_cast<int>(m - line.begin);
         const std::string_view part = std::string_view(shown).substr(line.begin, line.end - line.begin);
-        changed = bounding(changed, draw_text_run(*dc, x, y, part, limit, nullptr, underline));
+        changed = rect_union(changed, draw_text_run(*dc, x, y, part, limit, nullptr, underline));
         y += line_height;
     }
     report_change(*dc, changed);

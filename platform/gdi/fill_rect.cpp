@@ -19,8 +19,8 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush)
     if (!surface || b->hollow)
         return TRUE;
     const RECT target{dc->sx(rect->left), dc->sy(rect->top), dc->sx(rect->right), dc->sy(rect->bottom)};
-    const RECT r = intersect(target, dc->clip());
-    if (is_empty(r))
+    const RECT r = rect_intersect(target, dc->clip());
+    if (rect_empty(r))
         return TRUE;
     fill_pixels(*surface, r, b->colour);
     report_change(*dc, r);

@@ -14,7 +14,7 @@ RECT draw_pen_line(const DeviceContext& dc, POINT a, POINT b)
     const Pen* pen = object_as<Pen>(dc.pen.object);
     Surface* surface = dc.surface();
     const RECT clip = dc.clip();
-    if (!pen || pen->hollow || !surface || is_empty(clip))
+    if (!pen || pen->hollow || !surface || rect_empty(clip))
         return {};
     // A wide pen stamps a square centred on each step.
     const int before = (pen->width - 1) / 2;
@@ -30,10 +30,10 @@ RECT draw_pen_line(const DeviceContext& dc, POINT a, POINT b)
     int error = ddx + ddy;
     RECT changed{};
     while (x != x1 || y != y1) {
-        const RECT dot = intersect(RECT{x - before, y - before, x + after, y + after}, clip);
-        if (!is_empty(dot)) {
+        const RECT dot = rect_intersect(RECT{x - before, y - before, x + after, y + after}, clip);
+        if (!rect_empty(dot)) {
             fill_pixels(*surface, dot, pen->colour);
-            changed = bounding(changed, dot);
+            changed = rect_union(changed, dot);
         }
         const int twice = 2 * error;
         if (twice >= ddy) {
@@ -79,7 +79,7 @@ COLORREF SetPixel(HDC hdc, int x, int y, COLORREF colour)
 {
     const DeviceContext* dc = find_dc(hdc);
     Surface* surface = dc ? dc->surface() : nullptr;
-    if (!surface || !contains(dc->clip(), dc->sx(x), dc->sy(y)))
+    if (!surface || !rect_contains(dc->clip(), dc->sx(x), dc->sy(y)))
         return CLR_INVALID;
     surface->row(dc->sy(y))[dc->sx(x)] = pixel_from_colorref(colour);
     report_change(*dc, RECT{dc->sx(x), dc->sy(y), dc->sx(x) + 1, dc->sy(y) + 1});
@@ -90,7 +90,7 @@ COLORREF GetPixel(HDC hdc, int x, int y)
 {
     const DeviceContext* dc = find_dc(hdc);
     const Surface* surface = dc ? dc->surface() : nullptr;
-    if (!surface || !contains(dc->clip(), dc->sx(x), dc->sy(y)))
+    if (!surface || !rect_contains(dc->clip(), dc->sx(x), dc->sy(y)))
         return CLR_INVALID;
     return colorref_from_pixel(surface->at(dc->sx(x), dc->sy(y)));
 }

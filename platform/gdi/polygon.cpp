@@ -25,7 +25,7 @@ RECT fill_polygon(const DeviceContext& dc, const std::vector<POINT>& points, Pix
 {
     Surface* surface = dc.surface();
     const RECT clip = dc.clip();
-    if (!surface || is_empty(clip))
+    if (!surface || rect_empty(clip))
         return {};
     int top = points[0].y;
     int bottom = points[0].y;
@@ -58,12 +58,12 @@ RECT fill_polygon(const DeviceContext& dc, const std::vector<POINT>& points, Pix
             // Pixels whose centres lie in [from, to).
             const double from = std::ceil(crossings[k].x - 0.5);
             const double to = std::ceil(crossings[k + 1].x - 0.5);
-            const RECT span = intersect(RECT{static_cast<LONG>(std::max<double>(from, clip.left)), y,
+            const RECT span = rect_intersect(RECT{static_cast<LONG>(std::max<double>(from, clip.left)), y,
                                              static_cast<LONG>(std::min<double>(to, clip.right)), y + 1},
                                         clip);
-            if (!is_empty(span)) {
+            if (!rect_empty(span)) {
                 std::fill(surface->row(y) + span.left, surface->row(y) + span.right, colour);
-                changed = bounding(changed, span);
+                changed = rect_union(changed, span);
             }
         }
     }
@@ -87,7 +87,7 @@ BOOL Polygon(HDC hdc, const POINT* points, int count)
     // Each edge leaves out its end point, which is the next edge's start, so
     // every vertex is drawn exactly once.
     for (int i = 0; i < count; ++i)
-        changed = bounding(changed, draw_pen_line(*dc, points[i], points[(i + 1) % count]));
+        changed = rect_union(changed, draw_pen_line(*dc, points[i], points[(i + 1) % count]));
     report_change(*dc, changed);
     return TRUE;
 }
@@ -112,20 +112,20 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom)
     if (surface && brush && !brush->hollow) {
         const int inset = outlined ? 1 : 0;
         const RECT inside{dc->sx(left + inset), dc->sy(top + inset), dc->sx(right - 1), dc->sy(bottom - 1)};
-        changed = intersect(inside, dc->clip());
-        if (!is_empty(changed))
+        changed = rect_intersect(inside, dc->clip());
+        if (!rect_empty(changed))
             fill_pixels(*surface, changed, brush->colour);
     }
     if (outlined && right - left >= 1 && bottom - top >= 1) {
         const POINT corners[4] = {{left, top}, {right - 1, top}, {right - 1, bottom - 1}, {left, bottom - 1}};
         for (int i = 0; i < 4; ++i)
-            changed = bounding(changed, draw_pen_line(*dc, corners[i], corners[(i + 1) % 4]));
+            changed = rect_union(changed, draw_pen_line(*dc, corners[i], corners[(i + 1) % 4]));
         // A one-pixel-wide or -high rectangle has edges of length zero; draw its corner.
         if (right - left == 1 || bottom - top == 1) {
-            const RECT dot = intersect(RECT{dc->sx(left), dc->sy(top), dc->sx(right), dc->sy(bottom)}, dc->clip());
-            if (surface && !is_empty(dot))
+            const RECT dot = rect_intersect(RECT{dc->sx(left), dc->sy(top), dc->sx(right), dc->sy(bottom)}, dc->clip());
+            if (surface && !rect_empty(dot))
                 fill_pixels(*surface, dot, pen->colour);
-            changed = bounding(changed, dot);
+            changed = rect_union(changed, dot);
         }
     }
     report_change(*dc, changed);

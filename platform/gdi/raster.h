@@ -37,6 +37,4 @@ inline Pixel blend(Pixel dst, Pixel colour, unsigned coverage)
     return channel(16) | channel(8) | channel(0);
 }
 
-inline bool contains(const RECT& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
-
 }  // namespace platform::gdi

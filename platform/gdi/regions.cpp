@@ -30,7 +30,7 @@ int SelectClipRgn(HDC hdc, HRGN region)
     if (!r)
         return ERROR;
     dc->clip_region = r->rect;
-    return is_empty(r->rect) ? NULLREGION : SIMPLEREGION;
+    return rect_empty(r->rect) ? NULLREGION : SIMPLEREGION;
 }
 
 }  // namespace platform

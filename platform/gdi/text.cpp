@@ -23,8 +23,8 @@ RECT draw_text_run(const DeviceContext& dc, int x, int y, std::string_view text,
 {
     Surface* surface = dc.surface();
     const FontFace* face = selected_face(dc);
-    const RECT clip = intersect(limit, dc.clip());
-    if (!surface || !face || is_empty(clip))
+    const RECT clip = rect_intersect(limit, dc.clip());
+    if (!surface || !face || rect_empty(clip))
         return {};
     const Font* font = object_as<Font>(dc.font.object);
     const int left = dc.sx(x);
@@ -35,8 +35,8 @@ RECT draw_text_run(const DeviceContext& dc, int x, int y, std::string_view text,
 
     RECT changed{};
     if (dc.bk_mode == OPAQUE) {
-        changed = intersect(RECT{left, top, left + width, top + face->height()}, clip);
-        if (!is_empty(changed))
+        changed = rect_intersect(RECT{left, top, left + width, top + face->height()}, clip);
+        if (!rect_empty(changed))
             fill_pixels(*surface, changed, pixel_from_colorref(dc.bk_colour));
     }
     const Pixel colour = pixel_from_colorref(dc.text_colour);
@@ -46,7 +46,7 @@ RECT draw_text_run(const DeviceContext& dc, int x, int y, std::string_view text,
         const Glyph& g = face->glyph(static_cast<unsigned char>(text[i]));
         const int gx = pen + g.left;
         const int gy = baseline - g.top;
-        const RECT box = intersect(RECT{gx, gy, gx + g.width, gy + g.rows}, clip);
+        const RECT box = rect_intersect(RECT{gx, gy, gx + g.width, gy + g.rows}, clip);
         for (int py = box.top; py < box.bottom; ++py) {
             const std::uint8_t* cover = g.coverage.data() + static_cast<std::size_t>(py - gy) * g.width;
             Pixel* row = surface->row(py);
@@ -54,13 +54,13 @@ RECT draw_text_run(const DeviceContext& dc, int x, int y, std::string_view text,
                 if (const unsigned c = cover[px - gx])
                     row[px] = blend(row[px], colour, c);
         }
-        changed = bounding(changed, box);
+        changed = rect_union(changed, box);
         const int advance = dx ? dx[i] : g.advance;
         if (font->underline || static_cast<int>(i) == underline_at) {
-            const RECT line = intersect(RECT{pen, baseline + 1, pen + advance, baseline + 2}, clip);
-            if (!is_empty(line))
+            const RECT line = rect_intersect(RECT{pen, baseline + 1, pen + advance, baseline + 2}, clip);
+            if (!rect_empty(line))
                 fill_pixels(*surface, line, colour);
-            changed = bounding(changed, line);
+            changed = rect_union(changed, line);
         }
         pen += advance;
     }
@@ -101,12 +101,12 @@ BOOL ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* rect, const ch
             limit = box;
         Surface* surface = dc->surface();
         if ((options & ETO_OPAQUE) && surface) {
-            changed = intersect(box, dc->clip());
-            if (!is_empty(changed))
+            changed = rect_intersect(box, dc->clip());
+            if (!rect_empty(changed))
                 fill_pixels(*surface, changed, pixel_from_colorref(dc->bk_colour));
         }
     }
-    changed = bounding(changed, draw_text_run(*dc, x, y, std::string_view(text ? text : "", length), limit, dx));
+    changed = rect_union(changed, draw_text_run(*dc, x, y, std::string_view(text ? text : "", length), limit, dx));
     report_change(*dc, changed);
     return TRUE;
 }

@@ -12,21 +12,21 @@ void draw_push_button(HDC hdc, const RECT& rect, const char* caption, const Push
     RECT r = rect;
     if (picture.bordered) {
         frame(hdc, r, RGB(0, 0, 0));
-        r = inset(r, 1, 1);
+        r = rect_inset(r, 1, 1);
     }
     if (picture.is_default || picture.pressed) {
         frame(hdc, r, dark_shadow());
-        r = inset(r, 1, 1);
+        r = rect_inset(r, 1, 1);
     }
     const RECT inner = draw_edge(hdc, r, picture.pressed ? Edge::ButtonPushed : Edge::ButtonRaised);
     fill(hdc, inner, face());
 
     RECT text_rect = inner;
     if (picture.pressed)
-        text_rect = offset(text_rect, 1, 1);
+        text_rect = rect_offset(text_rect, 1, 1);
     draw_label(hdc, text_rect, caption, DT_CENTER | DT_VCENTER | DT_SINGLELINE, picture.enabled, button_text());
     if (picture.focused)
-        focus_frame(hdc, inset(r, 3, 3));
+        focus_frame(hdc, rect_inset(r, 3, 3));
 }
 
 void draw_check_mark(HDC hdc, int left, int top, COLORREF colour)
@@ -40,7 +40,7 @@ void draw_check_mark(HDC hdc, int left, int top, COLORREF colour)
 void draw_check_box(HDC hdc, const RECT& rect, const char* caption, const CheckBoxPicture& picture)
 {
     fill(hdc, rect, face());
-    const int box_top = rect.top + (height_of(rect) - check_box_size) / 2;
+    const int box_top = rect.top + (rect_height(rect) - check_box_size) / 2;
     const RECT box = make_rect(rect.left, box_top, rect.left + check_box_size, box_top + check_box_size);
     const RECT inside = draw_edge(hdc, box, Edge::Field);
     fill(hdc, inside, picture.pressed || !picture.enabled ? face() : field());
@@ -53,8 +53,8 @@ void draw_check_box(HDC hdc, const RECT& rect, const char* caption, const CheckB
     if (picture.focused && caption && *caption) {
         RECT extent = text_rect;
         DrawTextA(hdc, caption, -1, &extent, format | DT_CALCRECT);
-        const int text_h = height_of(extent);
-        const int top = text_rect.top + (height_of(text_rect) - text_h) / 2;
+        const int text_h = rect_height(extent);
+        const int top = text_rect.top + (rect_height(text_rect) - text_h) / 2;
         RECT around = make_rect(extent.left - 1, top - 1, extent.right + 1, top + text_h + 1);
         if (around.right > rect.right)
             around.right = rect.right;

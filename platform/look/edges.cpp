@@ -16,7 +16,7 @@ RECT bevel(HDC hdc, const RECT& r, COLORREF top_left, COLORREF bottom_right)
     vline(hdc, r.left, r.top, r.bottom - 1, top_left);
     hline(hdc, r.left, r.right, r.bottom - 1, bottom_right);
     vline(hdc, r.right - 1, r.top, r.bottom - 1, bottom_right);
-    return inset(r, 1, 1);
+    return rect_inset(r, 1, 1);
 }
 
 }  // namespace
@@ -32,13 +32,13 @@ RECT draw_edge(HDC hdc, const RECT& rect, Edge edge)
         return bevel(hdc, bevel(hdc, rect, highlight(), dark_shadow()), light(), shadow());
     case Edge::ButtonPushed:
         frame(hdc, rect, shadow());
-        return inset(rect, 1, 1);
+        return rect_inset(rect, 1, 1);
     case Edge::Field:
         return bevel(hdc, bevel(hdc, rect, shadow(), highlight()), dark_shadow(), light());
     case Edge::Etched:
         frame(hdc, make_rect(rect.left + 1, rect.top + 1, rect.right, rect.bottom), highlight());
         frame(hdc, make_rect(rect.left, rect.top, rect.right - 1, rect.bottom - 1), shadow());
-        return inset(rect, 2, 2);
+        return rect_inset(rect, 2, 2);
     }
     return rect;
 }
@@ -53,7 +53,7 @@ void draw_label(HDC hdc, RECT rect, const char* text, UINT format, bool enabled,
         DrawTextA(hdc, text, -1, &rect, format);
         SetTextColor(hdc, old_colour);
     } else {
-        RECT raised = offset(rect, 1, 1);
+        RECT raised = rect_offset(rect, 1, 1);
         const COLORREF old_colour = SetTextColor(hdc, highlight());
         DrawTextA(hdc, text, -1, &raised, format);
         SetTextColor(hdc, grey_text());

@@ -7,37 +7,9 @@
 
 namespace platform::look {
 
-RECT make_rect(int left, int top, int right, int bottom)
-{
-    RECT r;
-    r.left = left;
-    r.top = top;
-    r.right = right;
-    r.bottom = bottom;
-    return r;
-}
-
-RECT inset(const RECT& rect, int dx, int dy)
-{
-    return make_rect(rect.left + dx, rect.top + dy, rect.right - dx, rect.bottom - dy);
-}
-
-RECT offset(const RECT& rect, int dx, int dy)
-{
-    return make_rect(rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy);
-}
-
-int width_of(const RECT& rect) { return rect.right - rect.left; }
-int height_of(const RECT& rect) { return rect.bottom - rect.top; }
-
-bool contains(const RECT& rect, int x, int y)
-{
-    return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
-}
-
 void fill(HDC hdc, const RECT& rect, COLORREF colour)
 {
-    if (rect.right <= rect.left || rect.bottom <= rect.top)
+    if (rect_empty(rect))
         return;
     HBRUSH brush = CreateSolidBrush(colour);
     FillRect(hdc, &rect, brush);
@@ -50,7 +22,7 @@ void vline(HDC hdc, int x, int y0, int y1, COLORREF colour) { fill(hdc, make_rec
 
 void frame(HDC hdc, const RECT& rect, COLORREF colour)
 {
-    if (rect.right <= rect.left || rect.bottom <= rect.top)
+    if (rect_empty(rect))
         return;
     hline(hdc, rect.left, rect.right, rect.top, colour);
     hline(hdc, rect.left, rect.right, rect.bottom - 1, colour);
@@ -60,7 +32,7 @@ void frame(HDC hdc, const RECT& rect, COLORREF colour)
 
 void focus_frame(HDC hdc, const RECT& rect)
 {
-    if (rect.right <= rect.left || rect.bottom <= rect.top)
+    if (rect_empty(rect))
         return;
     // Every other pixel along the edge, walking round it so the dots stay even at the corners.
     int step = 0;

@@ -5,15 +5,9 @@
 #include <initializer_list>
 
 #include "platform/gdi.h"
+#include "platform/gdi/rect.h"
 
 namespace platform::look {
-
-RECT make_rect(int left, int top, int right, int bottom);
-RECT inset(const RECT& rect, int dx, int dy);
-RECT offset(const RECT& rect, int dx, int dy);
-int width_of(const RECT& rect);
-int height_of(const RECT& rect);
-bool contains(const RECT& rect, int x, int y);
 
 // Fills left..right-1, top..bottom-1 with the colour.
 void fill(HDC hdc, const RECT& rect, COLORREF colour);

@@ -29,8 +29,8 @@ void draw_arrow_button(HDC hdc, const RECT& rect, bool up, bool pressed, bool en
 void draw_vertical_scroll_bar(HDC hdc, const ScrollBarPicture& picture)
 {
     const RECT& bar = picture.bar;
-    const int w = width_of(bar);
-    const int arrow = height_of(bar) >= 2 * w ? w : height_of(bar) / 2;
+    const int w = rect_width(bar);
+    const int arrow = rect_height(bar) >= 2 * w ? w : rect_height(bar) / 2;
     const bool enabled = picture.thumb_height > 0;
     const RECT up = make_rect(bar.left, bar.top, bar.right, bar.top + arrow);
     const RECT down = make_rect(bar.left, bar.bottom - arrow, bar.right, bar.bottom);

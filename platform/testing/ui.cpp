@@ -4,6 +4,7 @@
 #include "platform/backend/input.h"
 #include "platform/dialog.h"
 #include "platform/gdi.h"
+#include "platform/gdi/rect.h"
 #include "platform/gdi/window_dc.h"
 #include "platform/menu.h"
 #include "platform/messages.h"
@@ -15,7 +16,6 @@
 #include "platform/win/menu_object.h"
 #include "platform/win/nonclient.h"
 #include "platform/win/pointers.h"
-#include "platform/win/rect_util.h"
 #include "platform/win/screen.h"
 #include "platform/win/window_object.h"
 
@@ -92,7 +92,7 @@ RECT Ui::client_rect(HWND window) const
     if (!GetClientRect(window, &r)) return r;
     POINT origin{0, 0};
     ClientToScreen(window, &origin);
-    return win::rect_offset(r, origin.x, origin.y);
+    return rect_offset(r, origin.x, origin.y);
 }
 
 bool Ui::enabled(HWND window) const { return IsWindowEnabled(window) != FALSE; }
@@ -123,7 +123,7 @@ RECT Ui::caption_part(HWND window, CaptionPart part) const
         r = win::close_box_rect(*w);
         break;
     }
-    return win::rect_empty(r) ? RECT{} : win::rect_offset(r, w->rect.left, w->rect.top);
+    return rect_empty(r) ? RECT{} : rect_offset(r, w->rect.left, w->rect.top);
 }
 
 RECT Ui::minimised_bar(HWND window) const
@@ -272,7 +272,7 @@ void Ui::choose_menu(HWND window, int commandId)
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (items[i].separator || items[i].id != commandId) continue;
             const std::vector<RECT> titles = win::menu_title_rects(*w);
-            const POINT t = centre(win::rect_offset(titles[p], w->rect.left, w->rect.top));
+            const POINT t = centre(rect_offset(titles[p], w->rect.left, w->rect.top));
             click(t.x, t.y);
             const int popup = static_cast<int>(p);
             const int item = static_cast<int>(i);
@@ -300,15 +300,15 @@ void Ui::close_box(HWND window)
 {
     const win::Window* w = win::find(window);
     const RECT box = w ? win::close_box_rect(*w) : RECT{};
-    if (win::rect_empty(box)) m_driver.fail("close_box: the window has no close box");
-    const POINT c = centre(win::rect_offset(box, w->rect.left, w->rect.top));
+    if (rect_empty(box)) m_driver.fail("close_box: the window has no close box");
+    const POINT c = centre(rect_offset(box, w->rect.left, w->rect.top));
     click(c.x, c.y);
 }
 
 void Ui::click_caption(HWND window, CaptionPart part)
 {
     const RECT r = caption_part(window, part);
-    if (win::rect_empty(r)) m_driver.fail("click_caption: the window has no such caption part");
+    if (rect_empty(r)) m_driver.fail("click_caption: the window has no such caption part");
     const POINT c = centre(r);
     click(c.x, c.y);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/gdi/rect.h"
 #include "platform/keyboard.h"
 #include "platform/messages.h"
 #include "platform/queue.h"
@@ -10,7 +11,6 @@
 #include "platform/win/desktop.h"
 #include "platform/win/menu_object.h"
 #include "platform/win/nonclient_messages.h"
-#include "platform/win/rect_util.h"
 #include "platform/win/window_manager.h"
 
 namespace platform::win {

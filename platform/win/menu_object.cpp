@@ -5,13 +5,13 @@
 #include <cctype>
 #include <memory>
 
+#include "platform/gdi/rect.h"
 #include "platform/look/frame_look.h"
 #include "platform/look/menu_look.h"
 #include "platform/menu.h"
 #include "platform/messages.h"
 #include "platform/win/handle_table.h"
 #include "platform/win/nonclient.h"
-#include "platform/win/rect_util.h"
 #include "platform/win/screen.h"
 #include "platform/win/window_object.h"
 

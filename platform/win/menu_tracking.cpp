@@ -5,13 +5,13 @@
 #include <memory>
 #include <optional>
 
+#include "platform/gdi/rect.h"
 #include "platform/look/menu_look.h"
 #include "platform/messages.h"
 #include "platform/queue.h"
 #include "platform/window.h"
 #include "platform/win/menu_object.h"
 #include "platform/win/nonclient.h"
-#include "platform/win/rect_util.h"
 #include "platform/win/screen.h"
 #include "platform/win/window_object.h"
 

@@ -3,12 +3,12 @@
 
 #include <functional>
 
+#include "platform/gdi/rect.h"
 #include "platform/look/frame_look.h"
 #include "platform/messages.h"
 #include "platform/win/desktop.h"
 #include "platform/win/pointers.h"
 #include "platform/win/menu_object.h"
-#include "platform/win/rect_util.h"
 #include "platform/win/screen.h"
 #include "platform/win/window_object.h"
 

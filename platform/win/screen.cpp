@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "platform/backend/backend.h"
+#include "platform/gdi/rect.h"
 #include "platform/win/clock_source.h"
 #include "platform/win/desktop.h"
 #include "platform/win/nonclient.h"
-#include "platform/win/rect_util.h"
 #include "platform/win/window_object.h"
 
 namespace platform::win {

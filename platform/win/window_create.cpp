@@ -3,6 +3,7 @@
 
 #include "platform/backend/backend.h"
 #include "platform/gdi.h"
+#include "platform/gdi/rect.h"
 #include "platform/look/frame_look.h"
 #include "platform/messages.h"
 #include "platform/queue.h"
@@ -11,7 +12,6 @@
 #include "platform/win/menu_object.h"
 #include "platform/win/pointers.h"
 #include "platform/win/queue_internal.h"
-#include "platform/win/rect_util.h"
 #include "platform/win/screen.h"
 #include "platform/win/window_manager.h"
 

@@ -2,12 +2,12 @@
 // window under a point.
 #include <algorithm>
 
+#include "platform/gdi/rect.h"
 #include "platform/look/frame_look.h"
 #include "platform/messages.h"
 #include "platform/queue.h"
 #include "platform/window.h"
 #include "platform/win/desktop.h"
-#include "platform/win/rect_util.h"
 #include "platform/win/screen.h"
 #include "platform/win/window_manager.h"
 
@@ -157,8 +157,8 @@ BOOL ShowWindow(HWND hwnd, int cmdShow)
             const RECT before = w->rect;
             w->show_state = ShowState::Maximised;
             win::set_top_level_rect(*w, win::maximised_rect(*w));
-            resized = win::rect_width(before) != win::rect_width(w->rect) ||
-                      win::rect_height(before) != win::rect_height(w->rect);
+            resized = rect_width(before) != rect_width(w->rect) ||
+                      rect_height(before) != rect_height(w->rect);
             state_changed = true;
         }
         break;
@@ -184,8 +184,8 @@ BOOL ShowWindow(HWND hwnd, int cmdShow)
                 w->show_state = ShowState::Normal;
                 win::set_top_level_rect(*w, w->restored);
             }
-            resized = win::rect_width(before) != win::rect_width(w->rect) ||
-                      win::rect_height(before) != win::rect_height(w->rect);
+            resized = rect_width(before) != rect_width(w->rect) ||
+                      rect_height(before) != rect_height(w->rect);
             state_changed = true;
             if (was_minimised) win::mark_screen_dirty(w->rect);
         }
@@ -244,12 +244,12 @@ BOOL SetWindowPos(HWND hwnd, HWND, int x, int y, int cx, int cy, UINT flags)
     win::Window* w = win::find(hwnd);
     if (!w) return FALSE;
     RECT r = w->rect;
-    if (!(flags & SWP_NOMOVE)) r = win::rect_offset(r, x - r.left, y - r.top);
+    if (!(flags & SWP_NOMOVE)) r = rect_offset(r, x - r.left, y - r.top);
     if (!(flags & SWP_NOSIZE)) {
         r.right = r.left + std::max(0, cx);
         r.bottom = r.top + std::max(0, cy);
     }
-    const bool resized = win::rect_width(r) != win::rect_width(w->rect) || win::rect_height(r) != win::rect_height(w->rect);
+    const bool resized = rect_width(r) != rect_width(w->rect) || rect_height(r) != rect_height(w->rect);
     if (w->is_child()) {
         const RECT old = w->rect;
         w->rect = r;
@@ -277,7 +277,7 @@ BOOL GetClientRect(HWND hwnd, RECT* rect)
     const win::Window* w = win::find(hwnd);
     if (!w || !rect) return FALSE;
     const RECT c = win::client_in_window(*w);
-    *rect = {0, 0, win::rect_width(c), win::rect_height(c)};
+    *rect = {0, 0, rect_width(c), rect_height(c)};
     return TRUE;
 }
 
@@ -291,7 +291,7 @@ BOOL GetWindowRect(HWND hwnd, RECT* rect)
     }
     POINT origin{0, 0};
     ClientToScreen(hwnd, &origin);
-    *rect = {origin.x, origin.y, origin.x + win::rect_width(w->rect), origin.y + win::rect_height(w->rect)};
+    *rect = {origin.x, origin.y, origin.x + rect_width(w->rect), origin.y + rect_height(w->rect)};
     return TRUE;
 }
 

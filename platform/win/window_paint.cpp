@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "platform/gdi/rect.h"
 #include "platform/gdi/window_dc.h"
 #include "platform/look/frame_look.h"
 #include "platform/messages.h"
 #include "platform/queue.h"
 #include "platform/window.h"
-#include "platform/win/rect_util.h"
 #include "platform/win/screen.h"
 #include "platform/win/window_manager.h"
 
