@@ -117,10 +117,7 @@ void forget_window(HWND h)
         return;
     }
     if (d.program_window == h) d.program_window = nullptr;
-    if (d.active == h) {
-        d.active = nullptr;
-        activate_next(owner);
-    }
+    deactivate(h, owner);
 }
 
 }  // namespace

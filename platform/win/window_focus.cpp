@@ -89,6 +89,14 @@ void activate_next(HWND preferredOwner)
     if (d.focus) SetFocus(nullptr);
 }
 
+void deactivate(HWND topLevel, HWND owner)
+{
+    Desktop& d = desktop();
+    if (d.active != topLevel) return;
+    d.active = nullptr;
+    activate_next(owner);
+}
+
 }  // namespace platform::win
 
 namespace platform {

@@ -30,6 +30,11 @@ void send_size(HWND hwnd)
     SendMessageA(hwnd, WM_SIZE, kind, MAKELPARAM(rect_width(c), rect_height(c)));
 }
 
+bool size_changed(const RECT& before, const RECT& after)
+{
+    return rect_width(before) != rect_width(after) || rect_height(before) != rect_height(after);
+}
+
 // Where a point lies among the children of window, given in its client coordinates.
 HWND child_at(const Window& window, POINT client)
 {
@@ -51,10 +56,10 @@ RECT maximised_rect(const Window& window)
     return {-m.border, -m.border, s.width + m.border, s.height + m.border};
 }
 
-void set_top_level_rect(Window& window, const RECT& rect)
+bool set_top_level_rect(Window& window, const RECT& rect)
 {
     mark_screen_dirty(window.rect);
-    const bool resized = rect_width(rect) != rect_width(window.rect) || rect_height(rect) != rect_height(window.rect);
+    const bool resized = size_changed(window.rect, rect);
     window.rect = rect;
     if (window.show_state == ShowState::Normal) window.restored = rect;
     if (resized || !window.surface) {
@@ -65,6 +70,7 @@ void set_top_level_rect(Window& window, const RECT& rect)
         draw_nonclient(window);
     }
     mark_screen_dirty(window.rect);
+    return resized;
 }
 
 HWND window_at(POINT p, Hit* hit)
@@ -145,20 +151,13 @@ BOOL ShowWindow(HWND hwnd, int cmdShow)
         w->style &= ~WS_VISIBLE;
         win::mark_screen_dirty(w->rect);
         if (w->show_state == ShowState::Minimised) win::minimised_bars_moved();
-        win::Desktop& d = win::desktop();
-        if (d.active == hwnd) {
-            d.active = nullptr;
-            win::activate_next(w->owner);
-        }
+        win::deactivate(hwnd, w->owner);
         return TRUE;
     }
     case SW_SHOWMAXIMIZED:
         if (w->show_state != ShowState::Maximised) {
-            const RECT before = w->rect;
             w->show_state = ShowState::Maximised;
-            win::set_top_level_rect(*w, win::maximised_rect(*w));
-            resized = rect_width(before) != rect_width(w->rect) ||
-                      rect_height(before) != rect_height(w->rect);
+            resized = win::set_top_level_rect(*w, win::maximised_rect(*w));
             state_changed = true;
         }
         break;
@@ -175,17 +174,14 @@ BOOL ShowWindow(HWND hwnd, int cmdShow)
     case SW_RESTORE:
     case SW_SHOWNORMAL:
         if (w->show_state != ShowState::Normal) {
-            const RECT before = w->rect;
             const bool was_minimised = w->show_state == ShowState::Minimised;
             if (was_minimised && w->restore_maximised && cmdShow == SW_RESTORE) {
                 w->show_state = ShowState::Maximised;
-                win::set_top_level_rect(*w, win::maximised_rect(*w));
+                resized = win::set_top_level_rect(*w, win::maximised_rect(*w));
             } else {
                 w->show_state = ShowState::Normal;
-                win::set_top_level_rect(*w, w->restored);
+                resized = win::set_top_level_rect(*w, w->restored);
             }
-            resized = rect_width(before) != rect_width(w->rect) ||
-                      rect_height(before) != rect_height(w->rect);
             state_changed = true;
             if (was_minimised) win::mark_screen_dirty(w->rect);
         }
@@ -214,14 +210,10 @@ BOOL ShowWindow(HWND hwnd, int cmdShow)
     }
     if (resized || state_changed) win::send_size(hwnd);
     if (!win::find(hwnd)) return was_visible;
-    if (cmdShow == SW_MINIMIZE || cmdShow == SW_SHOWMINIMIZED) {
-        if (win::desktop().active == hwnd) {
-            win::desktop().active = nullptr;
-            win::activate_next(w->owner);
-        }
-    } else {
+    if (cmdShow == SW_MINIMIZE || cmdShow == SW_SHOWMINIMIZED)
+        win::deactivate(hwnd, w->owner);
+    else
         win::activate(hwnd, true);
-    }
     return was_visible;
 }
 
@@ -249,8 +241,9 @@ BOOL SetWindowPos(HWND hwnd, HWND, int x, int y, int cx, int cy, UINT flags)
         r.right = r.left + std::max(0, cx);
         r.bottom = r.top + std::max(0, cy);
     }
-    const bool resized = rect_width(r) != rect_width(w->rect) || rect_height(r) != rect_height(w->rect);
+    bool resized = false;
     if (w->is_child()) {
+        resized = win::size_changed(w->rect, r);
         const RECT old = w->rect;
         w->rect = r;
         if (win::really_visible(*w)) {
@@ -260,7 +253,7 @@ BOOL SetWindowPos(HWND hwnd, HWND, int x, int y, int cx, int cy, UINT flags)
         }
     } else {
         if (w->show_state == win::ShowState::Maximised) w->show_state = win::ShowState::Normal;
-        win::set_top_level_rect(*w, r);
+        resized = win::set_top_level_rect(*w, r);
         if (resized && w->visible()) win::erase_and_invalidate(*w);
     }
     if (resized) win::send_size(hwnd);

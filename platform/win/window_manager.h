@@ -35,10 +35,14 @@ HWND create_window(const CreateParams& params);
 void activate(HWND topLevel, bool restoreFocus);
 // Activates the best remaining window after topLevel stopped being active.
 void activate_next(HWND preferredOwner);
+// When topLevel is the active window, hands activation on, its owner first.
+void deactivate(HWND topLevel, HWND owner);
 void raise_with_owned(HWND topLevel);
 
 // Geometry.
-void set_top_level_rect(Window& window, const RECT& rect);
+// Moves and sizes a top-level window; true when its size changed, which gives
+// it new pixels and a new frame.
+bool set_top_level_rect(Window& window, const RECT& rect);
 RECT maximised_rect(const Window& window);
 // The deepest visible window under a screen point; hit tells where on its top-level window.
 HWND window_at(POINT screenPoint, Hit* hit);
