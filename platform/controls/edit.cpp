@@ -183,25 +183,11 @@ void on_char(HWND hwnd, WPARAM code)
     insert(hwnd, state, styled(hwnd, std::string(1, c)));
 }
 
-POINT point_of(LPARAM lParam)
-{
-    POINT p;
-    p.x = static_cast<std::int16_t>(LOWORD(static_cast<std::uintptr_t>(lParam)));
-    p.y = static_cast<std::int16_t>(HIWORD(static_cast<std::uintptr_t>(lParam)));
-    return p;
-}
-
 void on_button_down(HWND hwnd, LPARAM lParam, bool double_click)
 {
     EditState& state = state_of(hwnd);
     const POINT p = point_of(lParam);
     edit_layout(hwnd, state);
-    if (edit_geometry(hwnd).has_bar && state.vscroll.press(p.x, p.y)) {
-        state.scrolling = true;
-        SetCapture(hwnd);
-        update(hwnd);
-        return;
-    }
     if (GetFocus() != hwnd)
         SetFocus(hwnd);
     const std::size_t pos = edit_hit(hwnd, state, p.x, p.y);
@@ -222,11 +208,6 @@ void on_mouse_move(HWND hwnd, LPARAM lParam)
 {
     EditState& state = state_of(hwnd);
     const POINT p = point_of(lParam);
-    if (state.scrolling) {
-        if (state.vscroll.drag(p.y))
-            update(hwnd);
-        return;
-    }
     if (!state.selecting)
         return;
     const std::size_t pos = edit_hit(hwnd, state, p.x, p.y);
@@ -234,19 +215,6 @@ void on_mouse_move(HWND hwnd, LPARAM lParam)
         state.text.move_caret(pos, true);
         moved(hwnd, state);
     }
-}
-
-void on_button_up(HWND hwnd)
-{
-    EditState& state = state_of(hwnd);
-    if (!state.selecting && !state.scrolling)
-        return;
-    const bool was_scrolling = state.scrolling;
-    state.selecting = state.scrolling = false;
-    state.vscroll.release();
-    ReleaseCapture();
-    if (was_scrolling)
-        update(hwnd);
 }
 
 LRESULT on_get_sel(HWND hwnd, WPARAM wParam, LPARAM lParam)
@@ -275,10 +243,26 @@ void on_set_sel(HWND hwnd, WPARAM wParam, LPARAM lParam)
     moved(hwnd, state);
 }
 
+bool layout(HWND hwnd)
+{
+    edit_layout(hwnd, state_of(hwnd));
+    return edit_geometry(hwnd).has_bar;
+}
+
+const ScrolledFieldClass edit_field{
+    .set_focus_code = EN_SETFOCUS,
+    .kill_focus_code = EN_KILLFOCUS,
+    .field = [](HWND hwnd) -> ScrolledField& { return state_of(hwnd); },
+    .layout = layout,
+    .update = update,
+};
+
 }  // namespace
 
 LRESULT edit_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (scrolled_field_message(hwnd, edit_field, message, wParam, lParam))
+        return 0;
     switch (message) {
     case WM_CREATE:
         state_of(hwnd);
@@ -298,15 +282,6 @@ LRESULT edit_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             code |= DLGC_WANTALLKEYS;
         return code;
     }
-    case WM_SETFOCUS:
-        update(hwnd);
-        notify_parent(hwnd, EN_SETFOCUS);
-        return 0;
-    case WM_KILLFOCUS:
-        on_button_up(hwnd);
-        update(hwnd);
-        notify_parent(hwnd, EN_KILLFOCUS);
-        return 0;
     case WM_KEYDOWN:
         on_key(hwnd, wParam);
         return 0;
@@ -320,17 +295,6 @@ LRESULT edit_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_MOUSEMOVE:
         on_mouse_move(hwnd, lParam);
         return 0;
-    case WM_LBUTTONUP:
-        on_button_up(hwnd);
-        return 0;
-    case WM_MOUSEWHEEL: {
-        EditState& state = state_of(hwnd);
-        const int delta = static_cast<std::int16_t>(HIWORD(wParam));
-        edit_layout(hwnd, state);
-        if (state.vscroll.set_position(state.vscroll.position() - delta / 120 * 3))
-            update(hwnd);
-        return 0;
-    }
     case WM_GETTEXT:
         return copy_text_out(state_of(hwnd).text.text(), wParam, lParam);
     case WM_GETTEXTLENGTH:
@@ -355,9 +319,6 @@ LRESULT edit_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SIZE:
         state_of(hwnd).lines_valid = false;
         break;
-    case WM_ENABLE:
-        update(hwnd);
-        return 0;
     case EM_GETSEL:
         return on_get_sel(hwnd, wParam, lParam);
     case EM_SETSEL:

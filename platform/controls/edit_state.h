@@ -5,21 +5,18 @@
 #include <vector>
 
 #include "platform/controls/edit_text.h"
+#include "platform/controls/scrolled_field.h"
 #include "platform/controls/text_lines.h"
-#include "platform/controls/vertical_scroll.h"
 #include "platform/types.h"
 
 namespace platform::controls {
 
-struct EditState {
+struct EditState : ScrolledField {
     bool initialised = false;
     EditText text;
     bool read_only = false;
-    bool selecting = false;         // the mouse button is held after a press on the text
-    bool scrolling = false;         // the mouse button is held after a press on the scroll bar
     int scroll_x = 0;               // pixels scrolled off at the left
     int preferred_x = -1;           // the column Up and Down keep to, or -1
-    VerticalScroll vscroll;         // its position is the first line on show
     bool widths_valid = false;
     CharWidths widths;
     bool lines_valid = false;

@@ -111,25 +111,11 @@ void on_char(HWND hwnd, WPARAM code)
     }
 }
 
-POINT point_of(LPARAM lParam)
-{
-    POINT p;
-    p.x = static_cast<std::int16_t>(LOWORD(static_cast<std::uintptr_t>(lParam)));
-    p.y = static_cast<std::int16_t>(HIWORD(static_cast<std::uintptr_t>(lParam)));
-    return p;
-}
-
 void on_button_down(HWND hwnd, LPARAM lParam, bool double_click)
 {
     ListBoxState& state = g_lists.at(hwnd);
     const POINT p = point_of(lParam);
     const ListBoxGeometry g = list_box_layout(hwnd, state);
-    if (g.has_bar && state.vscroll.press(p.x, p.y)) {
-        state.scrolling = true;
-        SetCapture(hwnd);
-        update(hwnd);
-        return;
-    }
     if (GetFocus() != hwnd)
         SetFocus(hwnd);
     if (!IsWindow(hwnd))
@@ -156,29 +142,11 @@ void on_mouse_move(HWND hwnd, LPARAM lParam)
     ListBoxState& state = g_lists.at(hwnd);
     const POINT p = point_of(lParam);
     const ListBoxGeometry g = list_box_layout(hwnd, state);
-    if (state.scrolling) {
-        if (state.vscroll.drag(p.y))
-            update(hwnd);
-        return;
-    }
     if (!state.selecting || state.items.empty())
         return;
     const int row = std::clamp(list_box_row_at(state, g, p.y), 0, count_of(state) - 1);
     if (row != state.selection)
         select(hwnd, row, true);
-}
-
-void on_button_up(HWND hwnd)
-{
-    ListBoxState& state = g_lists.at(hwnd);
-    if (!state.selecting && !state.scrolling)
-        return;
-    const bool was_scrolling = state.scrolling;
-    state.selecting = state.scrolling = false;
-    state.vscroll.release();
-    ReleaseCapture();
-    if (was_scrolling)
-        update(hwnd);
 }
 
 bool less_folded(const std::string& a, const std::string& b)
@@ -202,10 +170,20 @@ LRESULT add_string(HWND hwnd, const char* text)
     return index;
 }
 
+const ScrolledFieldClass list_box_field{
+    .set_focus_code = LBN_SETFOCUS,
+    .kill_focus_code = LBN_KILLFOCUS,
+    .field = [](HWND hwnd) -> ScrolledField& { return g_lists.at(hwnd); },
+    .layout = [](HWND hwnd) { return list_box_layout(hwnd, g_lists.at(hwnd)).has_bar; },
+    .update = update,
+};
+
 }  // namespace
 
 LRESULT list_box_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (scrolled_field_message(hwnd, list_box_field, message, wParam, lParam))
+        return 0;
     switch (message) {
     case WM_CREATE:
         fit_whole_rows(hwnd);
@@ -221,15 +199,6 @@ LRESULT list_box_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case WM_SETFOCUS:
-        update(hwnd);
-        notify_parent(hwnd, LBN_SETFOCUS);
-        return 0;
-    case WM_KILLFOCUS:
-        on_button_up(hwnd);
-        update(hwnd);
-        notify_parent(hwnd, LBN_KILLFOCUS);
-        return 0;
     case WM_KEYDOWN:
         on_key(hwnd, wParam);
         return 0;
@@ -243,17 +212,6 @@ LRESULT list_box_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_MOUSEMOVE:
         on_mouse_move(hwnd, lParam);
         return 0;
-    case WM_LBUTTONUP:
-        on_button_up(hwnd);
-        return 0;
-    case WM_MOUSEWHEEL: {
-        ListBoxState& state = g_lists.at(hwnd);
-        const int delta = static_cast<std::int16_t>(HIWORD(wParam));
-        list_box_layout(hwnd, state);
-        if (state.vscroll.set_position(state.vscroll.position() - delta / 120 * 3))
-            update(hwnd);
-        return 0;
-    }
     case WM_SETFONT: {
         const LRESULT result = DefWindowProcA(hwnd, message, wParam, lParam);
         g_lists.at(hwnd).row_height_valid = false;
@@ -262,9 +220,6 @@ LRESULT list_box_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             update(hwnd);
         return result;
     }
-    case WM_ENABLE:
-        update(hwnd);
-        return 0;
     case LB_ADDSTRING:
         return add_string(hwnd, reinterpret_cast<const char*>(lParam));
     case LB_RESETCONTENT: {

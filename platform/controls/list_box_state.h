@@ -5,19 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/vertical_scroll.h"
+#include "platform/controls/scrolled_field.h"
 #include "platform/types.h"
 
 namespace platform::controls {
 
-struct ListBoxState {
+struct ListBoxState : ScrolledField {
     std::vector<std::string> items;
     int selection = -1;
-    VerticalScroll vscroll;  // its position is the first line on show
     bool row_height_valid = false;
     int row_height = 16;
-    bool selecting = false;  // the mouse button is held after a press on a line
-    bool scrolling = false;  // the mouse button is held after a press on the scroll bar
     int requested_height = -1;  // the height asked for, before rounding to whole lines
     DWORD last_click_time = 0;  // to tell a double click when the window manager sends none
     int last_click_row = -1;
