@@ -1,14 +1,13 @@
-// A grid of colour swatches for the colour chooser: each cell a small sunken
-// well, the chosen one framed in black, the focus shown round it.
+// A grid of colour swatches for the colour chooser, chosen by click or arrow
+// keys; each swatch's place is worked out here, its picture in the look.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "platform/commdlg/picture_controls.h"
 #include "platform/controls/control_support.h"
-#include "platform/look/edges.h"
-#include "platform/look/paint.h"
-#include "platform/look/palette.h"
+#include "platform/gdi/rect.h"
+#include "platform/look/colour_well_look.h"
 
 namespace platform::commdlg {
 namespace {
@@ -38,19 +37,14 @@ RECT cell_rect(HWND hwnd, const Well& well, int index)
 void draw(HWND hwnd, HDC hdc)
 {
     const Well& well = g_wells.at(hwnd);
-    look::fill(hdc, controls::client_rect(hwnd), look::face());
-    const bool focused = GetFocus() == hwnd;
-    for (int i = 0; i < static_cast<int>(well.colours.size()); ++i) {
-        const RECT cell = cell_rect(hwnd, well, i);
-        const RECT inside = look::draw_edge(hdc, rect_inset(cell, 2, 2), look::Edge::Field);
-        look::fill(hdc, inside, well.colours[static_cast<std::size_t>(i)]);
-        if (i == well.selection) {
-            look::frame(hdc, cell, RGB(0, 0, 0));
-            look::frame(hdc, rect_inset(cell, 1, 1), RGB(0, 0, 0));
-            if (focused)
-                look::focus_frame(hdc, rect_inset(cell, 1, 1));
-        }
-    }
+    look::ColourWellPicture picture;
+    picture.client = controls::client_rect(hwnd);
+    for (int i = 0; i < static_cast<int>(well.colours.size()); ++i)
+        picture.cells.push_back(cell_rect(hwnd, well, i));
+    picture.colours = &well.colours;
+    picture.selection = well.selection;
+    picture.focused = GetFocus() == hwnd;
+    look::draw_colour_well(hdc, picture);
 }
 
 void update(HWND hwnd)

@@ -13,6 +13,7 @@
 #include "platform/gdi.h"
 #include "platform/look/message_icons.h"
 #include "platform/look/paint.h"
+#include "platform/look/static_look.h"
 #include "platform/messages.h"
 #include "platform/queue.h"
 #include "platform/window.h"
@@ -33,8 +34,6 @@ constexpr int margin = 12;
 constexpr int button_width = 75;
 constexpr int button_height = 23;
 constexpr int button_gap = 8;
-// Texts for the box's text static: the same flags it draws with.
-constexpr UINT text_format = DT_NOPREFIX | DT_EXPANDTABS;
 
 struct Button {
     int id;
@@ -126,16 +125,7 @@ SIZE measure_text(const std::string& text)
     {
         look::Selection font_guard(hdc, font);
         const int max_width = std::max(GetSystemMetrics(SM_CXSCREEN) * 5 / 8, 200);
-        RECT rect = make_rect(0, 0, max_width, 0);
-        const char* shown = text.empty() ? " " : text.c_str();
-        DrawTextA(hdc, shown, -1, &rect, text_format | DT_CALCRECT);
-        if (rect.right > max_width) {
-            rect = make_rect(0, 0, max_width, 0);
-            DrawTextA(hdc, shown, -1, &rect, text_format | DT_WORDBREAK | DT_CALCRECT);
-        }
-        // A little room, so the static wraps the text exactly as measured.
-        size.cx = std::min(rect.right + 2, max_width);
-        size.cy = std::max<LONG>(rect.bottom, look::line_height(hdc));
+        size = look::measure_static_text(hdc, text.c_str(), max_width);
     }
     DeleteObject(font);
     DeleteDC(hdc);

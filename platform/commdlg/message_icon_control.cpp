@@ -5,8 +5,6 @@
 #include "platform/commdlg/picture_controls.h"
 #include "platform/controls/control_support.h"
 #include "platform/look/message_icons.h"
-#include "platform/look/paint.h"
-#include "platform/look/palette.h"
 
 namespace platform::commdlg {
 namespace {
@@ -30,10 +28,8 @@ LRESULT message_icon_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_PAINT) {
         controls::PaintDC dc(hwnd);
-        if (dc.get()) {
-            look::fill(dc.get(), controls::client_rect(hwnd), look::face());
-            look::draw_message_icon(dc.get(), 0, 0, icon_named(controls::stored_text(hwnd)));
-        }
+        if (dc.get())
+            look::draw_message_icon(dc.get(), controls::client_rect(hwnd), icon_named(controls::stored_text(hwnd)));
         return 0;
     }
     if (message == WM_GETDLGCODE)

@@ -1,13 +1,12 @@
-// How an edit control is laid out and drawn: border, background, lines of
-// text drawn character by character with the selection, the caret (steady,
-// not blinking) and, for multi-line edits, the vertical scroll bar.
+// How an edit control is laid out: where its text and scroll bar lie, where
+// its lines break, what is scrolled into view and which character lies under
+// a point.
 #include <algorithm>
 
 #include "platform/controls/control_support.h"
 #include "platform/controls/edit_state.h"
-#include "platform/look/edges.h"
+#include "platform/look/edit_look.h"
 #include "platform/look/paint.h"
-#include "platform/look/palette.h"
 
 namespace platform::controls {
 
@@ -122,51 +121,37 @@ void edit_paint(HWND hwnd, EditState& state, HDC hdc)
 {
     edit_layout(hwnd, state);
     const EditGeometry g = edit_geometry(hwnd);
-    const bool enabled = IsWindowEnabled(hwnd) != FALSE;
     const bool focused = GetFocus() == hwnd;
-    look::fill(hdc, g.inner, state.read_only || !enabled ? look::face() : look::field());
-    if (style_of(hwnd) & WS_BORDER)
-        look::draw_edge(hdc, g.client, look::Edge::Field);
-
-    const std::string& text = state.text.text();
-    const int height = state.widths.line_height;
-    const std::size_t sel_start = state.text.selection_start();
-    const std::size_t sel_end = state.text.selection_end();
-    const bool show_selection = focused && state.text.has_selection();
-    const int old_mode = SetBkMode(hdc, TRANSPARENT);
-    const COLORREF normal_colour = enabled ? look::field_text() : look::grey_text();
+    look::EditPicture picture;
+    picture.client = g.client;
+    picture.inner = g.inner;
+    picture.text = g.text;
+    picture.bordered = (style_of(hwnd) & WS_BORDER) != 0;
+    picture.enabled = IsWindowEnabled(hwnd) != FALSE;
+    picture.read_only = state.read_only;
+    picture.chars = state.text.text();
+    picture.advance = &state.widths.advance;
+    picture.line_height = state.widths.line_height;
+    picture.left = g.text.left - state.scroll_x;
     for (std::size_t i = 0; i < state.lines.size(); ++i) {
         const int top = edit_line_top(hwnd, state, g, i);
-        if (top + height <= g.text.top)
+        if (top + picture.line_height <= g.text.top)
             continue;
         if (top >= g.text.bottom)
             break;
-        int x = g.text.left - state.scroll_x;
-        for (std::size_t pos = state.lines[i].start; pos < state.lines[i].end && x < g.text.right; ++pos) {
-            const int advance = state.widths.of(text[pos]);
-            if (x + advance > g.text.left) {
-                const bool selected = show_selection && pos >= sel_start && pos < sel_end;
-                const RECT cell = make_rect(x, top, x + advance, top + height);
-                if (selected)
-                    look::fill(hdc, rect_intersect(cell, g.text), look::selection());
-                SetTextColor(hdc, selected ? look::selection_text() : normal_colour);
-                if (text[pos] != '\t')
-                    ExtTextOutA(hdc, x, top, ETO_CLIPPED, &g.text, &text[pos], 1, nullptr);
-            }
-            x += advance;
-        }
+        picture.lines.push_back({top, state.lines[i].start, state.lines[i].end});
     }
-    SetBkMode(hdc, old_mode);
-
+    if (focused && state.text.has_selection()) {
+        picture.selection_start = state.text.selection_start();
+        picture.selection_end = state.text.selection_end();
+    }
     if (focused) {
         const std::size_t line = line_of(state.lines, state.text.caret());
-        const int top = edit_line_top(hwnd, state, g, line);
-        const int x = g.text.left - state.scroll_x + edit_caret_x(state);
-        const RECT caret = rect_intersect(make_rect(x, top, x + 1, top + height), g.text);
-        look::fill(hdc, caret, look::field_text());
+        picture.caret = POINT{picture.left + edit_caret_x(state), edit_line_top(hwnd, state, g, line)};
     }
     if (g.has_bar)
-        look::draw_vertical_scroll_bar(hdc, state.vscroll.picture());
+        picture.bar = state.vscroll.picture();
+    look::draw_edit(hdc, picture);
 }
 
 }  // namespace platform::controls

@@ -1,13 +1,11 @@
-// How a list box is laid out and drawn: a sunken white field of lines, the
-// selected line in the highlight colour, the focus frame, and a vertical
-// scroll bar when the lines overflow.
+// How a list box is laid out: the field inside its border, the lines on
+// show, and a vertical scroll bar when the lines overflow.
 #include <algorithm>
 
 #include "platform/controls/control_support.h"
 #include "platform/controls/list_box_state.h"
-#include "platform/look/edges.h"
+#include "platform/look/list_box_look.h"
 #include "platform/look/paint.h"
-#include "platform/look/palette.h"
 
 namespace platform::controls {
 
@@ -68,37 +66,20 @@ void list_box_show(HWND hwnd, ListBoxState& state, int index)
 void list_box_paint(HWND hwnd, ListBoxState& state, HDC hdc)
 {
     const ListBoxGeometry g = list_box_layout(hwnd, state);
-    const bool enabled = IsWindowEnabled(hwnd) != FALSE;
-    look::fill(hdc, g.inner, look::field());
-    if (list_box_border(hwnd))
-        look::draw_edge(hdc, g.client, look::Edge::Field);
-
-    const int count = static_cast<int>(state.items.size());
-    const int old_mode = SetBkMode(hdc, TRANSPARENT);
-    for (int index = state.vscroll.position(); index < count; ++index) {
-        const int top = g.rows.top + (index - state.vscroll.position()) * state.row_height;
-        if (top >= g.rows.bottom)
-            break;
-        RECT row = make_rect(g.rows.left, top, g.rows.right, std::min(top + state.row_height, g.rows.bottom));
-        const bool selected = index == state.selection;
-        if (selected)
-            look::fill(hdc, row, look::selection());
-        SetTextColor(hdc, !enabled ? look::grey_text() : selected ? look::selection_text() : look::field_text());
-        const std::string& text = state.items[static_cast<std::size_t>(index)];
-        // Drawn as it stands: an '&' in a line is shown, not taken as a mnemonic.
-        ExtTextOutA(hdc, row.left + 2, top, ETO_CLIPPED, &row, text.c_str(), static_cast<UINT>(text.size()), nullptr);
-    }
-    SetBkMode(hdc, old_mode);
-
-    if (GetFocus() == hwnd && count > 0) {
-        const int index = std::max(state.selection, 0);
-        const int top = g.rows.top + (index - state.vscroll.position()) * state.row_height;
-        if (index >= state.vscroll.position() && top < g.rows.bottom)
-            look::focus_frame(hdc, make_rect(g.rows.left, top, g.rows.right,
-                                                   std::min(top + state.row_height, g.rows.bottom)));
-    }
+    look::ListBoxPicture picture;
+    picture.client = g.client;
+    picture.inner = g.inner;
+    picture.rows = g.rows;
+    picture.bordered = list_box_border(hwnd) != 0;
+    picture.enabled = IsWindowEnabled(hwnd) != FALSE;
+    picture.focused = GetFocus() == hwnd;
+    picture.items = &state.items;
+    picture.first = state.vscroll.position();
+    picture.selection = state.selection;
+    picture.row_height = state.row_height;
     if (g.has_bar)
-        look::draw_vertical_scroll_bar(hdc, state.vscroll.picture());
+        picture.bar = state.vscroll.picture();
+    look::draw_list_box(hdc, picture);
 }
 
 }  // namespace platform::controls

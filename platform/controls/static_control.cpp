@@ -3,9 +3,7 @@
 // new text appears at once, even while nobody reads messages.
 #include "platform/controls/control_procs.h"
 #include "platform/controls/control_support.h"
-#include "platform/look/edges.h"
-#include "platform/look/paint.h"
-#include "platform/look/palette.h"
+#include "platform/look/static_look.h"
 
 namespace platform::controls {
 namespace {
@@ -15,17 +13,14 @@ void draw(HWND hwnd, HDC hdc, const RECT& client)
     const DWORD type = style_of(hwnd) & SS_TYPEMASK;
     if (type == SS_BLACKFRAME) {
         // Only the frame: what lies inside belongs to whoever draws there.
-        look::frame(hdc, client, RGB(0, 0, 0));
+        look::draw_black_frame(hdc, client);
         return;
     }
-    look::fill(hdc, client, look::face());
-    UINT format = DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS;
-    if (type == SS_CENTER)
-        format |= DT_CENTER;
-    else if (type == SS_RIGHT)
-        format |= DT_RIGHT;
+    const look::TextAlign align = type == SS_CENTER  ? look::TextAlign::Centre
+                                  : type == SS_RIGHT ? look::TextAlign::Right
+                                                     : look::TextAlign::Left;
     const std::string text = stored_text(hwnd);
-    look::draw_label(hdc, client, text.c_str(), format, IsWindowEnabled(hwnd) != FALSE, look::field_text());
+    look::draw_static_text(hdc, client, text.c_str(), align, IsWindowEnabled(hwnd) != FALSE);
 }
 
 void update(HWND hwnd)

@@ -4,6 +4,7 @@
 #include "platform/look/message_icons.h"
 
 #include "platform/look/paint.h"
+#include "platform/look/palette.h"
 
 namespace platform::look {
 namespace {
@@ -74,8 +75,11 @@ void draw_information(HDC hdc, int l, int t)
 
 }  // namespace
 
-void draw_message_icon(HDC hdc, int left, int top, MessageIcon icon)
+void draw_message_icon(HDC hdc, const RECT& rect, MessageIcon icon)
 {
+    fill(hdc, rect, face());
+    const int left = rect.left;
+    const int top = rect.top;
     switch (icon) {
     case MessageIcon::None:
         return;

@@ -9,7 +9,8 @@ enum class MessageIcon { None, Warning, Question, Error, Information };
 
 constexpr int message_icon_size = 32;
 
-// Draws the picture with its top left at (left, top); None draws nothing.
-void draw_message_icon(HDC hdc, int left, int top, MessageIcon icon);
+// Fills rect with the face colour and draws the picture at its top left;
+// None leaves only the face colour.
+void draw_message_icon(HDC hdc, const RECT& rect, MessageIcon icon);
 
 }  // namespace platform::look
