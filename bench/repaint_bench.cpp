@@ -1,75 +1,87 @@
-// A full repaint of a maximised window (a 1000 x 1000 background fill and 15
-// card pictures stretched from 70 x 129), against a plain memset of the same
-// 4 MB: the memory-bandwidth limit.
+// A full repaint of the maximised main window as the program does it: the
+// background fill and RefreshBitBlt of a 15-card reading (upright, reversed
+// and sideways cards from 70 x 129 pictures), against a plain memset of the
+// same pixels: the memory-bandwidth limit.
 
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <vector>
 
-#include "platform/gdi.h"
-#include "platform/gdi/surface.h"
-#include "platform/gdi/window_dc.h"
+#include "cards/card_pictures.h"
+#include "cards/shuffle.h"
+#include "platform/api.h"
+#include "platform/backend/backend.h"
+#include "platform/backend/headless/headless_backend.h"
+#include "settings/settings_file.h"
+#include "shell/dialog_runner.h"
+#include "shell/screen_effects.h"
+#include "spreads/spread_variables.h"
 
 using namespace platform;
 
 namespace {
 
-constexpr int side = 1000;
+LRESULT plain_proc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
 
-void BM_MemsetFourMegabytes(benchmark::State& state)
+// A maximised window made current, with a reading of 15 cards laid out on it.
+RECT lay_out_reading()
 {
-    gdi::Surface surface(side, side, 0);
+    backend::install_backend(backend::make_headless_backend(backend::HeadlessClock::Real));
+    WNDCLASSA c;
+    c.lpszClassName = "repaint";
+    c.lpfnWndProc = &plain_proc;
+    RegisterClassA(&c);
+    hWnd_sim_dialog = CreateWindowExA(0, "repaint", "repaint", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 640, 480,
+                                      nullptr, nullptr, nullptr, nullptr);
+    ShowWindow(hWnd_sim_dialog, SW_SHOWMAXIMIZED);
+
+    std::vector<BYTE> pixels(static_cast<std::size_t>(((70 * 3 + 3) & ~3) * 129));
+    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<BYTE>(i * 7);
+    BITMAPINFOHEADER header;
+    header.biWidth = 70;
+    header.biHeight = 129;
+    BITMAPINFO info;
+    info.bmiHeader = header;
+    NumCards = 15;
+    for (int i = 0; i < 15; ++i) {
+        BitmapHandle[i] = CreateDIBitmap(nullptr, &header, CBM_INIT, pixels.data(), &info, DIB_RGB_COLORS);
+        CardRect[i] = {20 + (i % 5) * 190, 20 + (i / 5) * 300, 0, 0};
+        horizontal[i] = i % 5 == 4;
+        usd[i] = i % 3 == 2;
+    }
+    RECT client;
+    GetClientRect(hWnd_sim_dialog, &client);
+    return client;
+}
+
+void BM_MemsetOfTheWindowsPixels(benchmark::State& state)
+{
+    const RECT client = lay_out_reading();
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(client.right) * client.bottom);
     for (auto _ : state) {
-        std::memset(surface.pixels.data(), 0x5A, surface.pixels.size() * sizeof(gdi::Pixel));
-        benchmark::DoNotOptimize(surface.pixels.data());
+        std::memset(pixels.data(), 0x5A, pixels.size() * sizeof(std::uint32_t));
+        benchmark::DoNotOptimize(pixels.data());
         benchmark::ClobberMemory();
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(surface.pixels.size() * sizeof(gdi::Pixel)));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(pixels.size() * sizeof(std::uint32_t)));
+    ReleaseCardPictures();
+    DestroyWindow(hWnd_sim_dialog);
 }
-BENCHMARK(BM_MemsetFourMegabytes);
+BENCHMARK(BM_MemsetOfTheWindowsPixels);
 
-// Card pictures drawn at their own size (range 2) and enlarged 1.5 times
-// (range 3), some turned half a circle. With range(1) set, every picture is
-// changed before each repaint, so the stretched copies are resampled afresh
-// (the first paint of a new reading) instead of coming from the cache.
-void BM_FullRepaint(benchmark::State& state)
+void BM_BackgroundAndRefreshBitBlt(benchmark::State& state)
 {
-    gdi::Surface surface(side, side, 0);
-    HDC window = gdi::create_surface_dc(&surface, POINT{0, 0}, RECT{0, 0, side, side});
-    HDC memory = CreateCompatibleDC(nullptr);
-    HBITMAP card = CreateCompatibleBitmap(nullptr, 70, 129);
-    SelectObject(memory, card);
-    for (int y = 0; y < 129; ++y)
-        for (int x = 0; x < 70; ++x)
-            SetPixel(memory, x, y, RGB(x * 3, y * 2, (x + y) % 256));
-    HBRUSH background = CreateSolidBrush(RGB(36, 180, 0));
-    const RECT all{0, 0, side, side};
-    const int scale = static_cast<int>(state.range(0));  // 2: card size; 3: 1.5 times
-    const int w = 70 * scale / 2;
-    const int h = 129 * scale / 2;
-    const bool fresh = state.range(1) != 0;
-    int round = 0;
+    const RECT client = lay_out_reading();
+    ColourRefRGB = RGB(36, 180, 0);
     for (auto _ : state) {
-        if (fresh)
-            SetPixel(memory, 0, 0, RGB(++round % 256, 0, 0));
-        FillRect(window, &all, background);
-        for (int i = 0; i < 15; ++i) {
-            const int x = 20 + (i % 5) * 190;
-            const int y = 20 + (i / 5) * 300;
-            if (i % 3 == 2)
-                StretchBlt(window, x + w - 1, y + h - 1, -w, -h, memory, 0, 0, 70, 129, SRCCOPY);
-            else
-                StretchBlt(window, x, y, w, h, memory, 0, 0, 70, 129, SRCCOPY);
-        }
-        benchmark::DoNotOptimize(surface.pixels.data());
-        benchmark::ClobberMemory();
+        BackgroundColour(ColourRefRGB);
+        RefreshBitBlt();
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(surface.pixels.size() * sizeof(gdi::Pixel)));
-    DeleteObject(background);
-    DeleteDC(memory);
-    DeleteObject(card);
-    gdi::destroy_surface_dc(window);
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(client.right) * client.bottom * 4);
+    ReleaseCardPictures();
+    DestroyWindow(hWnd_sim_dialog);
 }
-BENCHMARK(BM_FullRepaint)->Args({2, 0})->Args({3, 0})->Args({2, 1})->Args({3, 1});
+BENCHMARK(BM_BackgroundAndRefreshBitBlt);
 
 }  // namespace

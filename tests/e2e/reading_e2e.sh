@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# A reading in a real X server: Spread > Run by the menu's keys, Enter in the
+# picker (its one spread), Enter in the shuffle dialog, then the drawn cards'
+# pictures on the main window where the spread puts them, the rest background.
+set -uo pipefail
+program=${1:?usage: reading_e2e.sh PATH-TO-zarkane PATH-TO-zarkane-deck}
+deck=${2:?usage: reading_e2e.sh PATH-TO-zarkane PATH-TO-zarkane-deck}
+[ -x "$program" ] && [ -x "$deck" ] || { echo "SKIP: the program or the deck maker has not been built"; exit 77; }
+source "$(dirname "$0")/xvfb_session.sh"
+
+e2e_require_tools
+e2e_start_xvfb
+
+folder="$e2e_work/folder"
+mkdir -p "$folder"
+"$deck" "$folder/images" >/dev/null || e2e_fail "the deck maker failed"
+# Two positions: upright at (200, 200), sideways at (500, 200), client pixels.
+printf 'version=2030\r\ntitle=Two cards\r\ncard0x=200\r\ncard0y=200\r\nhorizontal0=0\r\ncard1x=500\r\ncard1y=200\r\nhorizontal1=1\r\nNumCards=2\r\n' \
+  >"$folder/TWO.ZKS"
+
+(cd "$folder" && SDL_AUDIODRIVER=dummy exec "$program" 2>"$e2e_work/stderr") &
+e2e_program_pid=$!
+e2e_wait_pixel 800 600 '#49C400'
+
+xdotool key alt+s
+sleep 0.3
+xdotool key r
+sleep 1
+xdotool key Return   # the picker: OK runs the last listed title
+sleep 1
+xdotool key Return   # the shuffle: the draw lasts about 14 seconds
+# The shuffle dialog covers (400, 380) until the draw has ended.
+e2e_wait_pixel 400 380 '#49C400' 40
+
+# The caption and menu push the client area down by less than 60 pixels, so
+# these screen points lie inside each card (129 high, or 70 high sideways)
+# and well outside every card.
+card_inside() {
+  local x=$1 y=$2 tries seen
+  for tries in $(seq 120); do
+    seen=$(e2e_pixel "$x" "$y")
+    [ -n "$seen" ] && [ "$seen" != '#49C400' ] && return 0
+    sleep 0.25
+  done
+  e2e_fail "no card picture at $x,$y (last seen $seen)"
+}
+card_inside 235 300
+card_inside 560 250
+[ "$(e2e_pixel 800 600)" = '#49C400' ] || e2e_fail "the background is gone at 800,600"
+[ "$(e2e_pixel 380 300)" = '#49C400' ] || e2e_fail "something is drawn between the cards at 380,300"
+import -window root "$e2e_work/reading.png" 2>/dev/null || e2e_fail "no screenshot"
+[ -n "${ZQ_E2E_SHOTS:-}" ] && cp "$e2e_work/reading.png" "$ZQ_E2E_SHOTS/reading.png"
+
+xdotool key alt+F4
+e2e_expect_exit 1 "Alt+F4 after the reading"
+echo "e2e reading: passed"
