@@ -42,15 +42,15 @@ void write_settings()
     SendToIniFile("ColourRefRGB=", int_to_char(static_cast<int>(ColourRefRGB)));
 }
 
-// The chooser starts from the present colour; its custom colours start white
-// and live only as long as this call.
+// The chooser starts from the colour the swatch shows; its custom colours
+// start white and live only as long as this call.
 void choose_colour()
 {
     COLORREF custom[16];
     for (COLORREF& colour : custom) colour = RGB(255, 255, 255);
     CHOOSECOLORA choose;
     choose.hwndOwner = hWnd_sim_dialog;
-    choose.rgbResult = ColourRefRGB;
+    choose.rgbResult = ScreenColour(ColourRefRGB);
     choose.lpCustColors = custom;
     choose.Flags = CC_FULLOPEN | CC_RGBINIT;
     if (ChooseColorA(&choose)) ColourRefRGB = choose.rgbResult;
