@@ -26,7 +26,6 @@ int IniFileHandle = -1;
 int IniFileReadOnly = 0;
 
 namespace {
-const char INI_FILE_NAME[] = "qvzark.ini";
 constexpr int DEFAULT_TEXT_COUNT = 14;
 
 // A flag is on only when its value converts to exactly 1.

@@ -16,6 +16,9 @@ extern int ShowShootingStarCursor;
 extern int ShowNumberCursor;
 extern int PlaySounds;
 
+// The settings file, in the working directory.
+constexpr char INI_FILE_NAME[] = "qvzark.ini";
+
 // The open settings file, untranslated; -1 when it could not be opened.
 extern int IniFileHandle;
 // 1 when the settings file could only be opened for reading: it is read as

@@ -31,15 +31,17 @@ constexpr int TextSize = 1000;
 // The check state of a box as the settings file stores it.
 const char* check_state(int box) { return int_to_char(IsDlgButtonChecked(hWnd_sim_dialog, box) == BST_CHECKED ? 1 : 0); }
 
-void write_settings()
+// The five writes of OK, in their order; false at the first one that the
+// file could not take, which stops the rest.
+bool write_settings()
 {
-    SendToIniFile("ShowEditHelp=", check_state(BOX_EDIT_HELP));
-    SendToIniFile("ShowStartBanner=", check_state(BOX_START_BANNER));
+    if (!SendToIniFile("ShowEditHelp=", check_state(BOX_EDIT_HELP))) return false;
+    if (!SendToIniFile("ShowStartBanner=", check_state(BOX_START_BANNER))) return false;
     GetDlgItemTextA(hWnd_sim_dialog, FIELD_IMAGE_DIR, CardDir, sizeof CardDir);
-    SendToIniFile("ImageDir=", CardDir);
+    if (!SendToIniFile("ImageDir=", CardDir)) return false;
     GetDlgItemTextA(hWnd_sim_dialog, FIELD_SPREAD, DefaultStartUpSpread, sizeof DefaultStartUpSpread);
-    SendToIniFile("DefaultStartUpSpread=", DefaultStartUpSpread);
-    SendToIniFile("ColourRefRGB=", int_to_char(static_cast<int>(ColourRefRGB)));
+    if (!SendToIniFile("DefaultStartUpSpread=", DefaultStartUpSpread)) return false;
+    return SendToIniFile("ColourRefRGB=", int_to_char(static_cast<int>(ColourRefRGB))) != 0;
 }
 
 // The chooser starts from the colour the swatch shows; its custom colours
@@ -89,8 +91,11 @@ void ZKSetupKC(int command)
         id = 3;
         break;
     case CMD_OK:
-        write_settings();
-        id = 3;
+        // A failed write is reported and the dialog stays open; it never closes as if saved.
+        if (write_settings())
+            id = 3;
+        else
+            MessageBoxA(hWnd_sim_dialog, "Error writing file", INI_FILE_NAME, MB_OK | MB_ICONWARNING);
         break;
     case CMD_COLOUR:
         choose_colour();

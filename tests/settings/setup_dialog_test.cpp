@@ -14,6 +14,7 @@
 #include "platform/api.h"
 #include "platform/testing/harness.h"
 #include "resources/resources.h"
+#include "settings/child_process.h"
 #include "settings/settings_file.h"
 #include "settings/working_folder.h"
 #include "shell/dialog_runner.h"
@@ -279,5 +280,47 @@ TEST_F(SetupDialog, CancelledOrFailingFileChooserKeepsTheSpread)
         EXPECT_EQ(windows, 1u) << c.what;
         EXPECT_EQ(field, "Old.ZKS") << c.what;
         EXPECT_STREQ(DefaultStartUpSpread, "Old.ZKS") << c.what;
+    }
+}
+
+TEST_F(SetupDialog, OkThatCannotWriteTellsAndStaysOpen)
+{
+    const std::string created = fixture("settings_as_created.ini");
+    struct Case {
+        const char* what;
+        bool folder;      // a folder stands where the settings file should be
+        long size_limit;  // 0: none
+    };
+    // With the limit the file cannot grow by the "ShowStartBanner=" line that OK adds.
+    for (const Case& c : {Case{"no file", true, 0}, Case{"file cannot grow", false, static_cast<long>(created.size()) + 2}}) {
+        fs::remove_all(INI);
+        if (c.folder)
+            fs::create_directory(INI);
+        else
+            write_bytes(INI, created);
+        const std::string failure = in_child([&] {
+            if (c.size_limit && !limit_file_size(c.size_limit)) return std::string("no size limit");
+            std::string text, caption;
+            bool still_open = false;
+            on_setup([](Ui& ui) { ui.click_control(setup(ui), 1); }, "OK");
+            h.when([](Ui& ui) { return ui.find_caption("qvzark.ini") != nullptr; },
+                   [&](Ui& ui) {
+                       text = ui.message_text(ui.find_caption("qvzark.ini"));
+                       ui.key(VK_RETURN);
+                   },
+                   "the error box");
+            on_setup([&](Ui& ui) {
+                still_open = true;
+                ui.click_control(setup(ui), 2);
+            });
+            WinMain(make_instance(zarkane_resources()), nullptr, "ZarkaneSetup", 1);
+            if (text != "Error writing file") return "the box said '" + text + "'";
+            return std::string(still_open ? "" : "the dialog closed");
+        });
+        EXPECT_EQ(failure, "") << c.what;
+        if (c.folder)
+            EXPECT_TRUE(fs::is_directory(INI));
+        else
+            EXPECT_EQ(read_bytes(INI), created) << c.what;
     }
 }
