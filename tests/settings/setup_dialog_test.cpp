@@ -218,9 +218,9 @@ TEST_F(SetupDialog, SwatchShowsTheMainWindowsGreyForMinusOneAndRepaintsWithinFiv
     EXPECT_EQ(restored, RGB(200, 200, 200));
 }
 
-TEST_F(SetupDialog, ChosenSpreadGoesIntoTheFieldAndTheFile)
+TEST_F(SetupDialog, ChosenSpreadGoesIntoTheFieldAndTheFileAndRunsAtTheNextStart)
 {
-    write_bytes("Daily.ZKS", "x");
+    write_bytes("Daily.ZKS", read_bytes(fs::path(ZQ_SOURCE_DIR) / "data/spreads/CELTIC.ZKS"));
     const std::string path = (fs::current_path() / "Daily.ZKS").string();
     std::string field;
     choose_spread("Daily.ZKS");
@@ -233,6 +233,33 @@ TEST_F(SetupDialog, ChosenSpreadGoesIntoTheFieldAndTheFile)
     EXPECT_STREQ(DefaultStartUpSpread, path.c_str());
     EXPECT_EQ(read_bytes(INI), with_line(fixture("settings_after_setup_ok.ini"), "DefaultStartUpSpread=",
                                          "DefaultStartUpSpread=" + path));
+    TerminateIniFile();
+
+    // The main window started next lays out that spread without the picker.
+    fs::create_directory("images");
+    write_bytes("images/1.bmp", "BM");
+    std::string auto_load, caption;
+    h.when([](Ui& ui) { return ui.find_caption("Auto-load activated!") != nullptr; },
+           [&](Ui& ui) {
+               auto_load = ui.message_text(ui.find_caption("Auto-load activated!"));
+               ui.key(VK_RETURN);
+           },
+           "the auto-load box");
+    // Straight to the shuffle: a picker would wait for an answer no step gives.
+    h.when([](Ui& ui) { return ui.find_dialog(3) != nullptr; }, [](Ui& ui) { ui.key(VK_RETURN); }, "the shuffle");
+    h.when(
+        [&](Ui& ui) {
+            return ui.find_dialog(5) != nullptr && hWnd_sim_dialog == ui.find_dialog(5) && ui.find_dialog(3) == nullptr &&
+                   ui.caption(ui.find_dialog(5)) != "Quorvale Zarkane V2.03";
+        },
+        [&](Ui& ui) {
+            caption = ui.caption(ui.find_dialog(5));
+            ui.close_box(ui.find_dialog(5));
+        },
+        "the reading laid out");
+    EXPECT_EQ(run(""), 1);
+    EXPECT_EQ(auto_load, "Auto-loading The Celtic Cross");
+    EXPECT_EQ(caption, "Quorvale Zarkane V2.03 - The Celtic Cross");
 }
 
 TEST_F(SetupDialog, CancelledOrFailingFileChooserKeepsTheSpread)
