@@ -1,6 +1,6 @@
 # What `cmake --install` puts in place besides the executables: the launcher
-# that prepares a user's working folder, the shipped spreads, the desktop
-# entry and the program's icon.
+# that prepares a user's working folder, the shipped spreads, the reading
+# sounds, the desktop entry and the program's icon.
 set(ZQ_SHARE_DIR ${CMAKE_INSTALL_DATADIR}/quorvale-zarkane)
 
 install(PROGRAMS ${PROJECT_SOURCE_DIR}/data/quorvale-zarkane DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -18,3 +18,14 @@ install(CODE "
   endif()
 ")
 install(FILES ${ZQ_ICON} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/128x128/apps)
+
+# The reading sounds are made by the deck maker at install time too; the
+# launcher copies them into a user's working folder.
+set(ZQ_SOUNDS ${PROJECT_BINARY_DIR}/sounds)
+install(CODE "
+  execute_process(COMMAND \"$<TARGET_FILE:zarkane-deck>\" --sounds \"${ZQ_SOUNDS}\" RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR \"zarkane-deck could not write the reading sounds\")
+  endif()
+")
+install(DIRECTORY ${ZQ_SOUNDS}/ DESTINATION ${ZQ_SHARE_DIR}/sounds FILES_MATCHING PATTERN "*.wav")

@@ -3,6 +3,7 @@
 #include "shell/dialog_runner.h"
 
 #include "platform/api.h"
+#include "shell/addresses.h"
 #include "shell/text_helpers.h"
 
 using namespace platform;

@@ -12,9 +12,6 @@ constexpr platform::UINT SIM_DIALOG_COMMAND = 1124;  // WM_USER + 100
 constexpr int REPAINT_TIMER = 1;
 constexpr int PAUSE_TIMER = 9876;
 
-// The address shown where the user is asked to report an internal failure.
-constexpr const char* SupportEmail = "support@quorvale.example";
-
 extern platform::HWND hWnd_sim_dialog;  // the current window
 extern platform::HWND hWndSimDialog;    // the same handle under its second name
 extern platform::HWND hWnd_owid;        // the window that was current when the last dialog started

@@ -9,13 +9,12 @@
 #include "platform/dialog.h"
 #include "platform/messages.h"
 #include "settings/label_value_store.h"
+#include "shell/addresses.h"
 #include "shell/dialog_runner.h"
 #include "shell/text_helpers.h"
 #include "shell/version.h"
 
 using namespace platform;
-
-#define QUORVALE_HOMEPAGE "http://www.quorvale.example/zarkane/"
 
 const char later_version_warning_text[] =
     "This spread was made with a later version of QV Zarkane, it may not be compatible with this version!  "

@@ -10,6 +10,7 @@
 #include "platform/api.h"
 #include "platform/testing/harness.h"
 #include "scenario_support.h"
+#include "shell/addresses.h"
 #include "test_dialogs.h"
 
 using namespace platform;

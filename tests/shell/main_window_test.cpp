@@ -143,6 +143,10 @@ TEST_F(MainWindow, HtmliseIsEnabledByRunAndGreyedByLeavingAMode)
         choose(s.command);
         cancel_designer_dialog(h, s.command);
         if (s.command == CMD_RUN) cancel_picker();
+        // No reading is on show, so the report is refused.
+        if (s.command == CMD_HTMLISE)
+            h.when([](Ui& ui) { return ui.message_text(ui.top_windows().front()) == "unable to comply!"; },
+                   [](Ui& ui) { ui.key(VK_RETURN); }, "the report's refusal");
         next([s](Ui& ui) {
             EXPECT_EQ(ui.menu_grayed(main_window(ui), CMD_HTMLISE), s.grayedAfter) << "after " << s.command;
         });

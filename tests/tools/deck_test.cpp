@@ -3,7 +3,9 @@
 // and the report's JPEG and GIF pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <set>
 #include <sstream>
 #include <string>
@@ -164,4 +166,42 @@ TEST(DeckMaker, WritesTheIconAtTheSizeAskedOrRefusesIt)
         EXPECT_EQ(be32(16), c.written) << c.size;
         EXPECT_EQ(be32(20), c.written) << c.size;
     }
+}
+
+TEST(DeckMaker, WritesThreeShortDifferentChimes)
+{
+    TemporaryFolder folder;
+    const CommandResult made = run(quoted(deck_maker()) + " --sounds " + quoted(folder.path() / "sounds"));
+    ASSERT_EQ(made.exit_code, 0) << made.output;
+    std::set<std::string> seen;
+    for (int n = 1; n <= 3; ++n) {
+        const std::string name = "sound" + std::to_string(n) + ".wav";
+        const std::string wav = read_bytes(folder.path() / "sounds" / name);
+        ASSERT_GE(wav.size(), 44u) << name;
+        // RIFF header of 16-bit PCM: format 1, block size 2 per channel, 16 bits.
+        EXPECT_EQ(wav.substr(0, 4), "RIFF") << name;
+        EXPECT_EQ(wav.substr(8, 8), "WAVEfmt ") << name;
+        EXPECT_EQ(le32(wav, 4), wav.size() - 8) << name;
+        const std::uint32_t channels = le32(wav, 20) >> 16, rate = le32(wav, 24);
+        EXPECT_EQ(le32(wav, 20) & 0xFFFF, 1u) << name;
+        EXPECT_EQ(le32(wav, 34) & 0xFFFF, 16u) << name;
+        EXPECT_EQ(wav.substr(36, 4), "data") << name;
+        ASSERT_EQ(le32(wav, 40), wav.size() - 44) << name;
+        const double seconds = static_cast<double>(wav.size() - 44) / (rate * channels * 2);
+        EXPECT_GT(seconds, 0.2) << name;
+        EXPECT_LT(seconds, 1.0) << name;
+        // Audible, not clipped, and silent at both ends so that it starts and stops without a click.
+        int loudest = 0;
+        for (std::size_t at = 44; at + 1 < wav.size(); at += 2) {
+            const int sample = static_cast<std::int16_t>(static_cast<unsigned char>(wav[at]) |
+                                                         static_cast<unsigned char>(wav[at + 1]) << 8);
+            loudest = std::max(loudest, std::abs(sample));
+        }
+        EXPECT_GT(loudest, 8000) << name;
+        EXPECT_LT(loudest, 32000) << name;
+        EXPECT_EQ(wav.substr(44, 2), std::string(2, '\0')) << name;
+        EXPECT_EQ(wav.substr(wav.size() - 2), std::string(2, '\0')) << name;
+        seen.insert(wav);
+    }
+    EXPECT_EQ(seen.size(), 3u);
 }

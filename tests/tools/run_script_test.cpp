@@ -1,6 +1,6 @@
-// The run command's preparation of the working folder: the default deck and
-// the shipped spreads are added where files are missing, and nothing a user
-// already has there is ever overwritten.
+// The run command's preparation of the working folder: the default deck, the
+// shipped spreads and the reading sounds are added where files are missing,
+// and nothing a user already has there is ever overwritten.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,7 +24,7 @@ CommandResult run_script(const std::string& arguments, const std::string& enviro
 
 }  // namespace
 
-TEST(RunScript, PreparesANewFolderWithTheDeckAndTheSpreads)
+TEST(RunScript, PreparesANewFolderWithTheDeckTheSpreadsAndTheSounds)
 {
     TemporaryFolder home;
     const fs::path workdir = home.path() / "new" / "zarkane";
@@ -38,6 +38,8 @@ TEST(RunScript, PreparesANewFolderWithTheDeckAndTheSpreads)
     EXPECT_TRUE(fs::exists(workdir / "images/quorvals.gif"));
     for (const auto& spread : fs::directory_iterator(shipped))
         EXPECT_EQ(read_bytes(workdir / spread.path().filename()), read_bytes(spread.path())) << spread.path();
+    for (const char* sound : {"sound1.wav", "sound2.wav", "sound3.wav"})
+        EXPECT_EQ(read_bytes(workdir / sound).substr(0, 4), "RIFF") << sound;
 }
 
 TEST(RunScript, DefaultFolderFollowsTheDataHome)
@@ -62,6 +64,8 @@ TEST(RunScript, NeverOverwritesWhatTheFolderHolds)
         {"CELTIC.ZKS", "my own cross"},
         {"onecard.zks", "my single card"},
         {"qvzark.ini", "my settings"},
+        {"sound2.wav", "my own chime"},
+        {"SOUND3.WAV", "my own gong"},
     };
     for (const auto& [name, bytes] : own) write_bytes(dir / name, bytes);
 
@@ -71,6 +75,8 @@ TEST(RunScript, NeverOverwritesWhatTheFolderHolds)
     for (const auto& [name, bytes] : own) EXPECT_EQ(read_bytes(dir / name), bytes) << name;
     EXPECT_FALSE(fs::exists(dir / "images/2.bmp"));
     EXPECT_FALSE(fs::exists(dir / "ONECARD.ZKS"));
+    EXPECT_FALSE(fs::exists(dir / "sound3.wav"));
+    EXPECT_EQ(read_bytes(dir / "sound1.wav").substr(0, 4), "RIFF");
     EXPECT_EQ(read_bytes(dir / "images/3.bmp").substr(0, 2), "BM");
     EXPECT_EQ(read_bytes(dir / "PASTPRES.ZKS"), read_bytes(shipped / "PASTPRES.ZKS"));
 }

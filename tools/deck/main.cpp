@@ -1,6 +1,7 @@
 // zarkane-deck: writes the default deck into a folder: the card pictures
 // 1.bmp .. 78.bmp, the report's 1.jpg .. 78.jpg, quorval2.gif and
-// quorvals.gif. With --icon it writes the program's icon as a PNG instead.
+// quorvals.gif. With --icon it writes the program's icon as a PNG instead,
+// with --sounds the three reading sounds sound1.wav .. sound3.wav.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "platform/resources.h"
 #include "resources/resources.h"
 #include "tools/deck/canvas.h"
+#include "tools/deck/chimes.h"
 #include "tools/deck/deck_order.h"
 #include "tools/deck/face_layout.h"
 #include "tools/deck/icon_png.h"
@@ -28,7 +30,8 @@ int usage()
     std::fprintf(stderr,
                  "usage: zarkane-deck FOLDER          write the card pictures and report pictures\n"
                  "       zarkane-deck --icon FILE.png [SIZE]   write the program's icon, SIZE a multiple of 64\n"
-                 "                                             up to 1024 (default 128 pixels)\n");
+                 "                                             up to 1024 (default 128 pixels)\n"
+                 "       zarkane-deck --sounds FOLDER        write the reading sounds sound1.wav .. sound3.wav\n");
     return 2;
 }
 
@@ -65,6 +68,15 @@ bool write_deck(const std::filesystem::path& folder)
     return true;
 }
 
+bool write_sounds(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) return fail("cannot make the folder " + folder.string() + ": " + error.message());
+    if (!deck::write_chimes(folder)) return fail("cannot write the sounds into " + folder.string());
+    return true;
+}
+
 // The icon is enlarged by whole pixels only, so a size must be a multiple of
 // its own; the upper bound keeps the picture a sensible size in memory.
 constexpr int largest_icon = 1024;
@@ -93,6 +105,7 @@ int main(int argc, char** argv)
         if (argc > 4) return usage();
         return write_icon(argv[2], argc == 4 ? argv[3] : nullptr) ? 0 : 1;
     }
+    if (argc == 3 && std::string(argv[1]) == "--sounds") return write_sounds(argv[2]) ? 0 : 1;
     if (argc != 2 || argv[1][0] == '-') return usage();
     return write_deck(argv[1]) ? 0 : 1;
 }
