@@ -5,6 +5,7 @@
 
 #include "platform/api.h"
 #include "settings/settings_file.h"
+#include "shell/addresses.h"
 #include "shell/dialog_runner.h"
 #include "shell/screen_effects.h"
 #include "shell/text_helpers.h"
