@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# The designer in a real X server: Spread > New, a two-position spread laid
+# out with real keypad keys and one mouse drag, saved on leaving, then run
+# from Spread > Run with its cards where the buttons were.
+set -uo pipefail
+program=${1:?usage: designer_e2e.sh PATH-TO-zarkane PATH-TO-zarkane-deck}
+deck=${2:?usage: designer_e2e.sh PATH-TO-zarkane PATH-TO-zarkane-deck}
+[ -x "$program" ] && [ -x "$deck" ] || { echo "SKIP: the program or the deck maker has not been built"; exit 77; }
+source "$(dirname "$0")/xvfb_session.sh"
+
+e2e_require_tools
+e2e_start_xvfb
+
+folder="$e2e_work/folder"
+mkdir -p "$folder"
+"$deck" "$folder/images" >/dev/null || e2e_fail "the deck maker failed"
+# Magenta card pictures, so a laid-out card is easy to see.
+write_magenta_picture() {
+  printf 'BM\x46\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x02\0\0\0\x02\0\0\0\x01\0\x18\0\0\0\0\0\x10\0\0\0' >"$1"
+  printf '\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0' >>"$1"
+  printf '\xff\0\xff\xff\0\xff\0\0\xff\0\xff\xff\0\xff\0\0' >>"$1"
+}
+for card in $(seq 78); do write_magenta_picture "$folder/images/$card.bmp"; done
+
+(cd "$folder" && SDL_AUDIODRIVER=dummy exec "$program" 2>"$e2e_work/stderr") &
+e2e_program_pid=$!
+e2e_wait_pixel 500 400 '#49C400'
+
+# The main window's client area starts below its caption and menu bar.
+top=37
+screen_y() { echo $(($1 + top)); }
+
+# Spread > New: title, file name (typed in small letters), two positions.
+xdotool key alt+s
+sleep 0.3
+xdotool key n
+e2e_wait_pixel 300 330 '#C0C0C0'
+xdotool type Laptop
+xdotool key Tab
+xdotool type lap.zks
+xdotool key Tab
+xdotool type 2
+xdotool key Return
+# The help box in the middle of the screen, then the buttons: card 2 over card 1.
+e2e_wait_pixel 512 384 '#C0C0C0'
+xdotool key Return
+e2e_wait_pixel 255 "$(screen_y 100)" '#C0C0C0'
+[ "$(e2e_pixel 700 "$(screen_y 300)")" = '#FFFFFF' ] || e2e_fail "the designer's background is not white"
+
+# Card 2 clicked, then keypad 3 four times (5 pixels each), keypad + five
+# times, keypad 6 three times (10 pixels each): from (220, 30) to (270, 50).
+xdotool mousemove 255 "$(screen_y 100)" click 1
+sleep 0.3
+for i in 1 2 3 4; do xdotool key 89; done
+for i in 1 2 3 4 5; do xdotool key 86; done
+for i in 1 2 3; do xdotool key 85; done
+e2e_wait_pixel 335 "$(screen_y 100)" '#C0C0C0'
+# Places the buttons left behind keep the dialog face colour until the mode ends.
+
+# Card 1 dragged by its middle from (200, 10) to (500, 310).
+xdotool mousemove 235 "$(screen_y 74)" mousedown 1
+for step in 50 100 150 200 250 300; do
+  xdotool mousemove $((235 + step)) "$(screen_y $((74 + step)))"
+  sleep 0.05
+done
+xdotool mouseup 1
+e2e_wait_pixel 520 "$(screen_y 420)" '#C0C0C0'
+
+# Spread > Run leaves the designer: the save question (Yes), the written box,
+# then the picker with the new spread, OK, and the shuffle.
+xdotool key alt+s
+sleep 0.3
+xdotool key r
+e2e_wait_pixel 215 "$(screen_y 20)" '#49C400'
+e2e_wait_pixel 512 384 '#C0C0C0'
+xdotool key Return
+for tries in $(seq 50); do [ -f "$folder/LAP.ZKS" ] && break; sleep 0.1; done
+[ -f "$folder/LAP.ZKS" ] || e2e_fail "the spread was not saved"
+for line in card0x=500 card0y=310 horizontal0=0 card1x=270 card1y=50 horizontal1=0 NumCards=2 title=Laptop; do
+  grep -q "^$line"$'\r'"\$" "$folder/LAP.ZKS" || e2e_fail "LAP.ZKS lacks the line $line"
+done
+sleep 0.5
+xdotool key Return
+sleep 0.5
+xdotool key Return
+# The shuffle dialog waits for its OK.
+e2e_wait_pixel 300 353 '#C0C0C0'
+sleep 0.5
+xdotool key Return
+# The reading: magenta cards where the buttons were, background elsewhere.
+e2e_wait_pixel 520 "$(screen_y 420)" '#FF00FF' 60
+e2e_wait_pixel 305 "$(screen_y 114)" '#FF00FF'
+e2e_wait_pixel 215 "$(screen_y 20)" '#49C400'
+xdotool key alt+F4
+e2e_expect_exit 1 "Alt+F4 after the reading"
+echo "e2e designer: passed"
