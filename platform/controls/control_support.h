@@ -3,6 +3,7 @@
 // with the control's font selected.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -13,11 +14,19 @@
 
 namespace platform::controls {
 
+// Remembers how to empty one registry when the layer is reset.
+void on_layer_reset(std::function<void()> clear);
+// Empties every registry made so far.
+void clear_control_registries();
+
 // The state of each live control of one class, created on first use and
 // erased when the control is destroyed.
 template <class State>
 class ControlRegistry {
 public:
+    ControlRegistry() { on_layer_reset([this] { m_states.clear(); }); }
+    ControlRegistry(const ControlRegistry&) = delete;
+    ControlRegistry& operator=(const ControlRegistry&) = delete;
     State& at(HWND hwnd) { return m_states[hwnd]; }
     State* find(HWND hwnd)
     {

@@ -13,6 +13,7 @@
 #include "platform/crt.h"
 #include "platform/crt/host_path.h"
 #include "platform/crt/text_mode.h"
+#include "platform/win/layer_reset.h"
 
 namespace platform {
 namespace {
@@ -26,10 +27,12 @@ struct OpenFile {
 // C runtime's handles are.
 class FileTable {
 public:
-    ~FileTable()
+    ~FileTable() { close_all(); }
+    void close_all()
     {
         for (const auto& slot : m_slots)
             if (slot) ::close(slot->fd);
+        m_slots.clear();
     }
     int add(OpenFile file)
     {
@@ -89,6 +92,8 @@ void make_owner_read_write(int fd)
 }
 
 }  // namespace
+
+void win::reset_files() { files().close_all(); }
 
 int file_open(const char* path, int flags)
 {

@@ -15,6 +15,7 @@
 
 #include "platform/crt.h"
 #include "platform/crt/host_path.h"
+#include "platform/win/layer_reset.h"
 
 namespace platform {
 namespace {
@@ -66,6 +67,7 @@ public:
         return it == m_searches.end() ? nullptr : &it->second;
     }
     bool remove(long id) { return m_searches.erase(id) > 0; }
+    void clear() { m_searches.clear(); }
 
 private:
     std::map<long, Search> m_searches;
@@ -111,6 +113,8 @@ std::vector<FindData> list_matches(const std::string& pattern)
 }
 
 }  // namespace
+
+void win::reset_file_searches() { searches().clear(); }
 
 long find_first(const char* pattern, FindData* data)
 {

@@ -4,11 +4,13 @@
 #include <stdlib.h>
 
 #include "platform/backend/backend.h"
+#include "platform/win/layer_reset.h"
 
 namespace platform::testing {
 
 Harness::Harness()
 {
+    win::reset_layer();
     auto display = std::make_unique<backend::HeadlessBackend>(backend::HeadlessClock::Virtual);
     m_display = display.get();
     m_display->set_wait_handler([this](int timeoutMs) { return m_driver.on_wait(timeoutMs); });
@@ -22,7 +24,9 @@ Harness::Harness()
 
 Harness::~Harness()
 {
-    if (backend::headless_backend() == m_display) m_display->set_wait_handler(nullptr);
+    // What the test left (windows, an open menu, files) goes with it, and the
+    // driver is no longer called.
+    win::reset_layer();
     std::error_code ignored;
     std::filesystem::current_path(m_previous_folder, ignored);
     std::filesystem::remove_all(m_folder, ignored);

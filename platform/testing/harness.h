@@ -8,7 +8,9 @@
 //   ... run the program's code; it waits, the steps answer ...
 //   EXPECT_EQ(h.driver().steps_left(), 0u);
 //
-// The working folder is left and removed when the harness ends. Steps and
+// The layer starts as in a new process (no windows, classes, menus, messages,
+// timers, keys, open files; the clock at 0) and is put back so again when the
+// harness ends; the working folder is left and removed then. Steps and
 // queries are described in platform/testing/driver.h and ui.h.
 #pragma once
 

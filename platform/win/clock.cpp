@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/win/clock_source.h"
+#include "platform/win/layer_reset.h"
 #include "platform/win/screen.h"
 
 namespace platform::win::clock {
@@ -68,7 +69,14 @@ std::int64_t calendar_seconds()
 namespace platform {
 
 namespace {
-unsigned g_random_seed = 1;
+constexpr unsigned FIRST_RANDOM_SEED = 1;
+unsigned g_random_seed = FIRST_RANDOM_SEED;
+}  // namespace
+
+void win::reset_clock()
+{
+    win::clock::state() = {};
+    g_random_seed = FIRST_RANDOM_SEED;
 }
 
 DWORD GetTickCount() { return static_cast<DWORD>(win::clock::now_ms()); }

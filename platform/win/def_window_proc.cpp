@@ -9,6 +9,7 @@
 #include "platform/queue.h"
 #include "platform/window.h"
 #include "platform/win/desktop.h"
+#include "platform/win/layer_reset.h"
 #include "platform/win/menu_object.h"
 #include "platform/win/nonclient_messages.h"
 #include "platform/win/window_manager.h"
@@ -89,6 +90,8 @@ int title_at(const Window& top, POINT screenPoint)
 }
 
 }  // namespace
+
+void reset_mouse_press() { g_pressed = {}; }
 
 }  // namespace platform::win
 

@@ -3,6 +3,7 @@
 
 #include "platform/controls/standard_classes.h"
 #include "platform/gdi/window_dc.h"
+#include "platform/win/layer_reset.h"
 #include "platform/win/screen.h"
 
 namespace platform::win {
@@ -15,14 +16,21 @@ Desktop& desktop()
     return d;
 }
 
+namespace {
+bool g_started = false;
+}  // namespace
+
 void ensure_started()
 {
-    static bool started = false;
-    if (started) return;
-    started = true;
+    if (g_started) return;
+    g_started = true;
     gdi::set_draw_listener(&note_drawing);
     register_dialog_class();
     register_standard_classes();
 }
+
+void restart_built_in_classes() { g_started = false; }
+
+void reset_desktop() { desktop() = Desktop{}; }
 
 }  // namespace platform::win

@@ -22,5 +22,8 @@ struct Desktop {
 Desktop& desktop();
 // Registers the built-in classes and hooks the drawing code; runs once.
 void ensure_started();
+// Lets the next ensure_started() register the built-in classes again (after
+// the class table was emptied).
+void restart_built_in_classes();
 
 }  // namespace platform::win

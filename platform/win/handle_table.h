@@ -36,6 +36,9 @@ public:
         m_objects.erase(reinterpret_cast<std::uintptr_t>(handle));
     }
 
+    // Forgets every object; handles given out before still find nothing.
+    void clear() { m_objects.clear(); }
+
     const std::unordered_map<std::uintptr_t, std::unique_ptr<Object>>& objects() const { return m_objects; }
 
 private:

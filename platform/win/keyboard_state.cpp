@@ -6,6 +6,7 @@
 
 #include "platform/keyboard.h"
 #include "platform/messages.h"
+#include "platform/win/layer_reset.h"
 #include "platform/win/nonclient_messages.h"
 
 namespace platform::win {
@@ -78,6 +79,13 @@ void set_num_lock_toggle(bool on)
 }
 
 bool alt_pressed_alone() { return g_alt_alone; }
+
+void reset_keyboard_state()
+{
+    g_keys.fill(0);
+    g_arrived.fill(0);
+    g_alt_alone = false;
+}
 
 }  // namespace platform::win
 

@@ -11,6 +11,7 @@
 #include "platform/menu.h"
 #include "platform/messages.h"
 #include "platform/win/handle_table.h"
+#include "platform/win/layer_reset.h"
 #include "platform/win/nonclient.h"
 #include "platform/win/screen.h"
 #include "platform/win/window_object.h"
@@ -38,6 +39,8 @@ MenuItem* find_item(HMENU menu, UINT id)
 }
 
 }  // namespace
+
+void reset_menus() { menus().clear(); }
 
 int selected_menu_title(HWND window);  // menu_tracking.cpp
 

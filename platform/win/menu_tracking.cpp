@@ -279,12 +279,35 @@ bool menu_is_tracking() { return g_tracking != nullptr; }
 
 namespace {
 
+// The open menu's hold on the layer: the tracking pointer, the capture and
+// the drop-down drawn above the windows. Let go however the loop ends, so a
+// loop left by an exception leaves no menu half open.
+class TrackingScope {
+public:
+    explicit TrackingScope(Tracking& t) : m_window(t.window)
+    {
+        g_tracking = &t;
+        SetCapture(m_window);
+    }
+    ~TrackingScope()
+    {
+        g_tracking = nullptr;
+        set_overlay(nullptr, {});
+        if (GetCapture() == m_window) ReleaseCapture();
+        if (Window* again = find(m_window)) draw_menu_bar(*again);
+    }
+    TrackingScope(const TrackingScope&) = delete;
+    TrackingScope& operator=(const TrackingScope&) = delete;
+
+private:
+    HWND m_window;
+};
+
 // Runs the open menu until it is left; the id of the chosen item, or 0.
 int run(Tracking& t)
 {
     const HWND topLevel = t.window;
-    g_tracking = &t;
-    SetCapture(topLevel);
+    const TrackingScope scope(t);
     redraw(t);
     int chosen = 0;
     for (;;) {
@@ -314,10 +337,6 @@ int run(Tracking& t)
         if (outcome == Outcome::Leave) break;
         redraw(t);
     }
-    g_tracking = nullptr;
-    set_overlay(nullptr, {});
-    if (GetCapture() == topLevel) ReleaseCapture();
-    if (Window* again = find(topLevel)) draw_menu_bar(*again);
     return chosen;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/win/clock_source.h"
 #include "platform/win/desktop.h"
 #include "platform/win/keyboard_state.h"
+#include "platform/win/layer_reset.h"
 #include "platform/win/queue_internal.h"
 #include "platform/win/screen.h"
 #include "platform/win/window_manager.h"
@@ -101,6 +102,8 @@ void post_front(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     queue().push_front(make_message(hwnd, message, wParam, lParam));
 }
+
+void reset_message_queue() { queue().clear(); }
 
 void purge_window_messages(HWND hwnd)
 {

@@ -8,6 +8,7 @@
 #include "platform/gdi/rect.h"
 #include "platform/win/clock_source.h"
 #include "platform/win/desktop.h"
+#include "platform/win/layer_reset.h"
 #include "platform/win/nonclient.h"
 #include "platform/win/window_object.h"
 
@@ -52,6 +53,13 @@ void blit(gdi::Surface& dst, const gdi::Surface& src, POINT at, const RECT& clip
 }  // namespace
 
 gdi::Surface& screen() { return state().pixels; }
+
+void reset_screen()
+{
+    state() = ScreenState{};
+    const auto& backend = backend::current_backend();
+    resize_screen_surface(backend.screen_width(), backend.screen_height());
+}
 
 void resize_screen_surface(int width, int height)
 {

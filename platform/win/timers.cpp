@@ -6,6 +6,7 @@
 #include "platform/messages.h"
 #include "platform/queue.h"
 #include "platform/win/clock_source.h"
+#include "platform/win/layer_reset.h"
 #include "platform/win/queue_internal.h"
 #include "platform/win/window_object.h"
 
@@ -34,6 +35,8 @@ std::vector<Timer>& timers()
 std::uint64_t g_fire_order = 0;
 
 }  // namespace
+
+void reset_timers() { timers().clear(); }
 
 void kill_window_timers(HWND hwnd)
 {

@@ -8,6 +8,7 @@
 #include "platform/messages.h"
 #include "platform/window.h"
 #include "platform/win/desktop.h"
+#include "platform/win/layer_reset.h"
 #include "platform/win/window_manager.h"
 
 namespace platform::win {
@@ -27,6 +28,12 @@ std::string lower(std::string s)
 }
 
 }  // namespace
+
+void reset_window_classes()
+{
+    classes().clear();
+    restart_built_in_classes();
+}
 
 WindowClass* find_class(const std::string& name)
 {

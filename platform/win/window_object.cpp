@@ -3,6 +3,7 @@
 
 #include "platform/messages.h"
 #include "platform/win/handle_table.h"
+#include "platform/win/layer_reset.h"
 
 namespace platform::win {
 
@@ -32,6 +33,12 @@ Window& add_window(std::unique_ptr<Window> window)
 }
 
 void remove_window(HWND hwnd) { table().remove(hwnd); }
+
+void reset_windows()
+{
+    reset_window_dcs();
+    table().clear();
+}
 
 Window* top_level_of(Window* window)
 {

@@ -9,6 +9,7 @@
 #include "platform/messages.h"
 #include "platform/queue.h"
 #include "platform/window.h"
+#include "platform/win/layer_reset.h"
 #include "platform/win/screen.h"
 #include "platform/win/window_manager.h"
 
@@ -19,6 +20,15 @@ namespace {
 // While a parent paints all its children bottom to top, a child that has
 // painted need not repaint the siblings above it: they follow anyway.
 int g_painting_children = 0;
+
+// Counts one painting of children for as long as it lasts, however it ends.
+class PaintingChildren {
+public:
+    PaintingChildren() { ++g_painting_children; }
+    ~PaintingChildren() { --g_painting_children; }
+    PaintingChildren(const PaintingChildren&) = delete;
+    PaintingChildren& operator=(const PaintingChildren&) = delete;
+};
 
 std::unordered_map<HDC, HWND>& open_dcs()
 {
@@ -57,9 +67,8 @@ void repaint_siblings_above(HWND child)
         const Window* s = find(h);
         if (s && s->visible() && !rect_empty(rect_intersect(s->rect, area))) above.push_back(h);
     }
-    ++g_painting_children;
+    const PaintingChildren painting;
     for (auto it = above.rbegin(); it != above.rend(); ++it) SendMessageA(*it, WM_PAINT, 0, 0);
-    --g_painting_children;
 }
 
 }  // namespace
@@ -101,12 +110,11 @@ void uncover(HWND parent, const RECT& area)
     invalidate(*p, &area, true);
     // The parent keeps its paint to do; the children there repaint now.
     std::vector<HWND> below_first(p->children.rbegin(), p->children.rend());
-    ++g_painting_children;
+    const PaintingChildren painting;
     for (HWND h : below_first) {
         const Window* c = find(h);
         if (c && c->visible() && !rect_empty(rect_intersect(c->rect, area))) SendMessageA(h, WM_PAINT, 0, 0);
     }
-    --g_painting_children;
 }
 
 void paint_now(HWND hwnd)
@@ -122,14 +130,13 @@ void default_paint(HWND hwnd)
     validate(*w);
     if (!w->is_child()) draw_nonclient(*w);
     std::vector<HWND> below_first(w->children.rbegin(), w->children.rend());
-    ++g_painting_children;
+    const PaintingChildren painting;
     for (HWND h : below_first) {
         const Window* c = find(h);
         if (!c || !c->visible()) continue;
         SendMessageA(h, WM_PAINT, 0, 0);
         if (Window* again = find(h)) validate(*again);
     }
-    --g_painting_children;
 }
 
 void refresh_nonclient(HWND hwnd)
@@ -158,6 +165,13 @@ int release_window_dc(HWND hwnd, HDC hdc)
     const Window* w = find(hwnd);
     if (w && w->is_child()) repaint_siblings_above(hwnd);
     return 1;
+}
+
+void reset_window_dcs()
+{
+    for (const auto& [dc, hwnd] : open_dcs()) gdi::destroy_surface_dc(dc);
+    open_dcs().clear();
+    g_painting_children = 0;
 }
 
 void detach_window_dcs(HWND hwnd)

@@ -34,9 +34,11 @@ void settle()
     drain();
 }
 
+class Queue : public probe::FreshWorld {};
+
 }  // namespace
 
-TEST(Queue, PostedMessagesComeInOrderAndFiltersLeaveTheRestInOrder)
+TEST_F(Queue, PostedMessagesComeInOrderAndFiltersLeaveTheRestInOrder)
 {
     const HWND outer = probe::top_level("outer");
     const HWND inner = probe::top_level("inner", outer);
@@ -62,7 +64,7 @@ TEST(Queue, PostedMessagesComeInOrderAndFiltersLeaveTheRestInOrder)
     EXPECT_EQ(rest, (std::vector<WPARAM>{1, 3, 4}));
 }
 
-TEST(Queue, PaintComesAfterPostedMessagesAndTimersLast)
+TEST_F(Queue, PaintComesAfterPostedMessagesAndTimersLast)
 {
     const HWND w = probe::top_level();
     SetTimer(w, 7, 100, nullptr);
@@ -74,7 +76,7 @@ TEST(Queue, PaintComesAfterPostedMessagesAndTimersLast)
     EXPECT_EQ(order, (std::vector<UINT>{A, WM_PAINT, WM_TIMER}));
 }
 
-TEST(Queue, PaintIsOnlyGeneratedWhileSomethingIsInvalid)
+TEST_F(Queue, PaintIsOnlyGeneratedWhileSomethingIsInvalid)
 {
     const HWND w = probe::top_level();
     settle();
@@ -87,7 +89,7 @@ TEST(Queue, PaintIsOnlyGeneratedWhileSomethingIsInvalid)
     EXPECT_FALSE(PeekMessageA(&m, w, WM_PAINT, WM_PAINT, PM_NOREMOVE));
 }
 
-TEST(Queue, NestedLoopOnADialogLeavesTheOuterWindowsInputQueuedInOrder)
+TEST_F(Queue, NestedLoopOnADialogLeavesTheOuterWindowsInputQueuedInOrder)
 {
     const HWND outer = probe::top_level("outer");
     settle();
@@ -117,7 +119,7 @@ TEST(Queue, NestedLoopOnADialogLeavesTheOuterWindowsInputQueuedInOrder)
     EXPECT_EQ(outer_messages, (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, B}));
 }
 
-TEST(Queue, TimersCoalesceReplaceAndEndWithTheirWindow)
+TEST_F(Queue, TimersCoalesceReplaceAndEndWithTheirWindow)
 {
     const HWND w = probe::top_level();
     settle();
@@ -144,7 +146,7 @@ TEST(Queue, TimersCoalesceReplaceAndEndWithTheirWindow)
     EXPECT_FALSE(KillTimer(w, 1));
 }
 
-TEST(Queue, VirtualClockMakesAFourteenSecondWaitInstant)
+TEST_F(Queue, VirtualClockMakesAFourteenSecondWaitInstant)
 {
     const HWND w = probe::top_level();
     settle();
@@ -157,7 +159,7 @@ TEST(Queue, VirtualClockMakesAFourteenSecondWaitInstant)
     EXPECT_EQ(calendar_time() - calendar, 14);
 }
 
-TEST(Queue, WaitingWithNothingThatCouldEverArriveFailsInsteadOfHanging)
+TEST_F(Queue, WaitingWithNothingThatCouldEverArriveFailsInsteadOfHanging)
 {
     const HWND w = probe::top_level();
     settle();
@@ -165,7 +167,7 @@ TEST(Queue, WaitingWithNothingThatCouldEverArriveFailsInsteadOfHanging)
     EXPECT_THROW(GetMessageA(&m, w, 0, 0), std::runtime_error);
 }
 
-TEST(Queue, QuitEndsTheLoopAndTranslateMakesControlCharacters)
+TEST_F(Queue, QuitEndsTheLoopAndTranslateMakesControlCharacters)
 {
     const HWND w = probe::top_level();
     settle();

@@ -34,9 +34,13 @@ const ResourceBundle& duplicates()
     return b;
 }
 
+class Keyboard : public probe::FreshWorld {};
+class DialogItems : public probe::FreshWorld {};
+class BadInput : public probe::FreshWorld {};
+
 }  // namespace
 
-TEST(Keyboard, KeypadDigitsFollowTheLayersNumLock)
+TEST_F(Keyboard, KeypadDigitsFollowTheLayersNumLock)
 {
     const HWND w = probe::top_level();
     SetFocus(w);
@@ -73,7 +77,7 @@ TEST(Keyboard, KeypadDigitsFollowTheLayersNumLock)
     EXPECT_EQ(keypad_code_received(w, VK_NUMPAD6), VK_NUMPAD6);
 }
 
-TEST(Keyboard, NumLockPressTogglesAfterTheTableWasWrittenAndItsRepeatsDoNot)
+TEST_F(Keyboard, NumLockPressTogglesAfterTheTableWasWrittenAndItsRepeatsDoNot)
 {
     const HWND w = probe::top_level();
     SetFocus(w);
@@ -98,7 +102,7 @@ TEST(Keyboard, NumLockPressTogglesAfterTheTableWasWrittenAndItsRepeatsDoNot)
     EXPECT_EQ(keypad_code_received(w, VK_NUMPAD6), VK_NUMPAD6);
 }
 
-TEST(DialogItems, DuplicateIdsFindTheFirstInTemplateOrderAndMinusOneIsAnId)
+TEST_F(DialogItems, DuplicateIdsFindTheFirstInTemplateOrderAndMinusOneIsAnId)
 {
     const HWND d = CreateDialogParamA(make_instance(duplicates()), 7, nullptr, nullptr, 0);
     ASSERT_NE(d, nullptr);
@@ -110,7 +114,7 @@ TEST(DialogItems, DuplicateIdsFindTheFirstInTemplateOrderAndMinusOneIsAnId)
     EXPECT_STREQ(text, "changed");
 }
 
-TEST(BadInput, DeadHandlesAndMissingResourcesGiveTheDocumentedFailureValues)
+TEST_F(BadInput, DeadHandlesAndMissingResourcesGiveTheDocumentedFailureValues)
 {
     const HINSTANCE instance = make_instance(duplicates());
     EXPECT_EQ(CreateDialogParamA(instance, 12345, nullptr, nullptr, 0), nullptr);

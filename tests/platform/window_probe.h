@@ -1,9 +1,13 @@
-// A window class for tests that records every message its windows receive.
+// A window class for tests that records every message its windows receive,
+// and a fixture that gives each such test a fresh world.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <vector>
 
 #include "platform/api.h"
+#include "platform/testing/harness.h"
 
 namespace probe {
 
@@ -26,17 +30,15 @@ inline platform::LRESULT proc(platform::HWND h, platform::UINT m, platform::WPAR
     return platform::DefWindowProcA(h, m, w, l);
 }
 
-// A visible top-level window of the probe class (registered on first use).
+// A visible top-level window of the probe class (registered by the first
+// window of each fresh world).
 inline platform::HWND top_level(const char* caption = "probe", platform::HWND owner = nullptr,
                                 platform::DWORD style = platform::WS_POPUP | platform::WS_CAPTION | platform::WS_SYSMENU)
 {
-    static bool registered = [] {
-        platform::WNDCLASSA c;
-        c.lpszClassName = "probe";
-        c.lpfnWndProc = &proc;
-        return platform::RegisterClassA(&c) != 0;
-    }();
-    (void)registered;
+    platform::WNDCLASSA c;
+    c.lpszClassName = "probe";
+    c.lpfnWndProc = &proc;
+    platform::RegisterClassA(&c);
     return platform::CreateWindowExA(0, "probe", caption, style | platform::WS_VISIBLE, 10, 10, 200, 150, owner,
                                      nullptr, nullptr, nullptr);
 }
@@ -47,5 +49,13 @@ inline platform::HWND child(platform::HWND parent, int id, int x = 10, int y = 1
                                      reinterpret_cast<platform::HMENU>(static_cast<std::intptr_t>(id)), nullptr,
                                      nullptr);
 }
+
+// Tests of windows and the queue without a driver still start from a fresh
+// layer and an empty log.
+class FreshWorld : public ::testing::Test {
+protected:
+    FreshWorld() { log().clear(); }
+    platform::testing::Harness world;
+};
 
 }  // namespace probe

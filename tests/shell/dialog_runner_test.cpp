@@ -8,13 +8,12 @@
 #include <vector>
 
 #include "platform/api.h"
-#include "platform/testing/harness.h"
+#include "program_world.h"
 #include "scenario_support.h"
 #include "shell/addresses.h"
 #include "test_dialogs.h"
 
 using namespace platform;
-using platform::testing::Harness;
 using platform::testing::Ui;
 using namespace shell_test;
 
@@ -51,7 +50,7 @@ TEST(DialogRunner, WindowWithoutCommandCallbackClosesOnItsFirstCommand)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Harness h;
+        ProgramWorld h;
         use_test_dialogs();
         h.when(outer_open, c.act, "the dialog");
         EXPECT_EQ(DirectDialog(OUTER_DIALOG, nullptr, nullptr, nullptr), 1);
@@ -64,7 +63,7 @@ TEST(DialogRunner, WindowWithoutCommandCallbackClosesOnItsFirstCommand)
 TEST(DialogRunner, CommandsReachTheCallbackAndOnlyTheCloseBoxCloses)
 {
     seen = {};
-    Harness h;
+    ProgramWorld h;
     use_test_dialogs();
     h.when(outer_open, [](Ui& ui) {
         SetFocus(GetDlgItem(ui.find_dialog(OUTER_DIALOG), 101));
@@ -91,7 +90,7 @@ TEST(DialogRunner, CommandsReachTheCallbackAndOnlyTheCloseBoxCloses)
 TEST(DialogRunner, CommandQueuedByTheConstructCallbackRunsBeforeAnyMessage)
 {
     seen = {};
-    Harness h;
+    ProgramWorld h;
     use_test_dialogs();
     DirectDialog(
         OUTER_DIALOG, [] { id = 3; }, record_message,
@@ -106,7 +105,7 @@ TEST(DialogRunner, CommandQueuedByTheConstructCallbackRunsBeforeAnyMessage)
 TEST(DialogRunner, PerMessageCallbackSeesThePendingCloseBeforeTheCommandCallback)
 {
     seen = {};
-    Harness h;
+    ProgramWorld h;
     use_test_dialogs();
     h.when(outer_open, [](Ui& ui) { ui.close_box(ui.find_dialog(OUTER_DIALOG)); });
     DirectDialog(
@@ -121,7 +120,7 @@ TEST(DialogRunner, PerMessageCallbackSeesThePendingCloseBeforeTheCommandCallback
 TEST(DialogRunner, QuitMessageArrivesAsCommandZero)
 {
     seen = {};
-    Harness h;
+    ProgramWorld h;
     use_test_dialogs();
     h.when(outer_open, [](Ui& ui) { ui.close_box(ui.find_dialog(OUTER_DIALOG)); });
     DirectDialog(OUTER_DIALOG, [] { PostQuitMessage(0); }, nullptr, record_command);
@@ -131,7 +130,7 @@ TEST(DialogRunner, QuitMessageArrivesAsCommandZero)
 TEST(DialogRunner, NestedDialogReturnsToTheOuterWindowWhoseInputWaitsAndRunsAfterwards)
 {
     seen = {};
-    Harness h;
+    ProgramWorld h;
     use_test_dialogs();
     static HWND outer = nullptr;
     h.when(outer_open, [](Ui& ui) {
@@ -171,7 +170,7 @@ TEST(DialogRunner, NestedDialogReturnsToTheOuterWindowWhoseInputWaitsAndRunsAfte
 
 TEST(DialogRunner, DialogThatCannotBeMadeReportsAndLeavesTheCurrentWindowCurrent)
 {
-    Harness h;
+    ProgramWorld h;
     use_test_dialogs();
     static std::string text;
     static std::string caption;
@@ -215,7 +214,7 @@ TEST(DialogRunner, PauseWaitsForItsOwnTimerAndConsumesTheOthers)
     for (const Case c : {Case{0, 1000, 1050}, Case{1, 300, 350}}) {
         SCOPED_TRACE(c.anyTimer);
         seen = {};
-        Harness h;
+        ProgramWorld h;
         use_test_dialogs();
         static DWORD waited = 0;
         static int anyTimer = 0;

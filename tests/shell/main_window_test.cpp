@@ -15,7 +15,7 @@
 
 #include "cards/shuffle.h"
 #include "platform/api.h"
-#include "platform/testing/harness.h"
+#include "program_world.h"
 #include "resources/resources.h"
 #include "scenario_support.h"
 #include "settings/settings_file.h"
@@ -26,7 +26,6 @@
 #include "spreads/spread_variables.h"
 
 using namespace platform;
-using platform::testing::Harness;
 using platform::testing::Ui;
 using namespace shell_test;
 
@@ -48,10 +47,10 @@ protected:
 
     void next(std::function<void(Ui&)> step, std::string what = "the main window")
     {
-        h.when([](Ui& ui) { return main_window_waiting(ui) && ui.now_ms() >= s_last_action_ms + 500; },
-               [step](Ui& ui) {
+        h.when([this](Ui& ui) { return main_window_waiting(ui) && ui.now_ms() >= m_last_action_ms + 500; },
+               [this, step](Ui& ui) {
                    step(ui);
-                   s_last_action_ms = ui.now_ms();
+                   m_last_action_ms = ui.now_ms();
                },
                std::move(what));
     }
@@ -71,8 +70,8 @@ protected:
         return WinMain(make_instance(zarkane_resources()), nullptr, "", 1);
     }
 
-    Harness h;
-    static inline std::int64_t s_last_action_ms = 0;
+    ProgramWorld h;
+    std::int64_t m_last_action_ms = 0;
 };
 
 // Spread > New starts with its dialog and Spread > Edit with the spread
@@ -174,7 +173,7 @@ class NumLock : public ::testing::TestWithParam<NumLockCase> {};
 TEST_P(NumLock, IsForcedOnByTheDesignerModesUnlessItsKeyIsHeld)
 {
     const NumLockCase c = GetParam();
-    Harness h;
+    ProgramWorld h;
     std::filesystem::create_directory("images");
     write_card_picture("images/1.bmp");
     h.when(main_window_waiting, [c](Ui& ui) {
@@ -312,11 +311,11 @@ class SaveQuestion : public ::testing::TestWithParam<SaveCase> {};
 TEST_P(SaveQuestion, IsAskedOnExitOnlyForASpreadWorthSaving)
 {
     const SaveCase c = GetParam();
-    Harness h;
+    ProgramWorld h;
     std::filesystem::create_directory("images");
     write_card_picture("images/1.bmp");
-    static bool asked = false;
-    static std::string text;
+    bool asked = false;
+    std::string text;
     h.when(main_window_waiting, [c](Ui& ui) { ui.choose_menu(ui.find_dialog(5), c.mode); }, "the main window");
     cancel_designer_dialog(h, c.mode);
     h.when([](Ui& ui) { return main_window_waiting(ui) && ui.now_ms() > 2500; },
@@ -329,7 +328,7 @@ TEST_P(SaveQuestion, IsAskedOnExitOnlyForASpreadWorthSaving)
            "the designer mode");
     if (c.asks) {
         h.when([](Ui& ui) { return ui.find_caption("Save..") != nullptr; },
-               [](Ui& ui) {
+               [&asked, &text](Ui& ui) {
                    asked = true;
                    text = ui.message_text(ui.find_caption("Save.."));
                    ui.click_control(ui.find_caption("Save.."), IDNO);
@@ -351,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, SaveQuestion,
 
 TEST(StartUpSpread, IsAnnouncedAfterOneSecondAndRunWithoutSounds)
 {
-    Harness h;
+    ProgramWorld h;
     std::filesystem::create_directory("images");
     write_card_picture("images/1.bmp");
     std::filesystem::copy_file(std::string(ZQ_FIXTURES) + "/spread_known_variables.zks", "PPF.ZKS");

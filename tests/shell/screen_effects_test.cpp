@@ -6,12 +6,11 @@
 #include <vector>
 
 #include "platform/api.h"
-#include "platform/testing/harness.h"
+#include "program_world.h"
 #include "shell/dialog_runner.h"
 #include "test_dialogs.h"
 
 using namespace platform;
-using platform::testing::Harness;
 using platform::testing::Ui;
 using namespace shell_test;
 
@@ -28,7 +27,7 @@ COLORREF client_pixel(Ui& ui, int x, int y)
 
 TEST(ScreenEffects, LightGreyStandsInForMinusOneAndARestoredWindowIsFilledWhole)
 {
-    Harness h;
+    ProgramWorld h;
     use_test_dialogs();
     h.when([](Ui& ui) { return ui.find_dialog(OUTER_DIALOG) != nullptr; },
            [](Ui& ui) {
@@ -58,7 +57,7 @@ TEST(ScreenEffects, FadesPaintTheirTenColoursInOrder)
           RGB(124, 210, 102), RGB(102, 203, 77), RGB(80, 197, 50), RGB(58, 188, 26), RGB(36, 180, 0)}},
     };
     for (const Case& c : cases) {
-        Harness h;
+        ProgramWorld h;
         use_test_dialogs();
         static void (*fade)() = nullptr;
         static bool faded = false;

@@ -8,12 +8,11 @@
 #include <string>
 
 #include "platform/api.h"
-#include "platform/testing/harness.h"
+#include "program_world.h"
 #include "resources/resources.h"
 #include "scenario_support.h"
 
 using namespace platform;
-using platform::testing::Harness;
 using platform::testing::Ui;
 using namespace shell_test;
 
@@ -40,7 +39,7 @@ class StartMode : public ::testing::TestWithParam<StartCase> {};
 TEST_P(StartMode, OpensItsWindowAndEndsWithItsExitCode)
 {
     const StartCase c = GetParam();
-    Harness h;
+    ProgramWorld h;
     if (c.picture) {
         std::filesystem::create_directory("images");
         write_card_picture("images/1.bmp");
@@ -80,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StartUp, MainWindowClosedByItsCloseBoxEndsWithOneAndTheSoundStopped)
 {
-    Harness h;
+    ProgramWorld h;
     std::filesystem::create_directory("images");
     write_card_picture("images/1.bmp");
     h.when(main_window_waiting, [](Ui& ui) { ui.close_box(ui.find_dialog(5)); }, "the main window");

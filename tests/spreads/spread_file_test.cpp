@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "platform/messages.h"
-#include "platform/testing/harness.h"
+#include "program_world.h"
 #include "settings/working_folder.h"
 
 namespace fs = std::filesystem;
-using platform::testing::Harness;
 using platform::testing::Ui;
 
 namespace {
@@ -63,7 +62,7 @@ protected:
     }
     void TearDown() override { EXPECT_EQ(m_harness.driver().steps_left(), 0u); }
 
-    Harness m_harness;
+    ProgramWorld m_harness;
     std::vector<std::string> m_boxes;
 };
 

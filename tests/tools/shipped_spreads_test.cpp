@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/messages.h"
-#include "platform/testing/harness.h"
+#include "program_world.h"
 #include "platform/testing/ui.h"
 #include "spreads/spread_file.h"
 #include "tools/tool_runs.h"
@@ -60,7 +60,7 @@ TEST(ShippedSpreads, ReadBackAndWriteTheSameBytes)
     const std::vector<fs::path> files = shipped_spreads();
     ASSERT_GE(files.size(), 8u);
     // Headless, so the writer's confirmation box can be answered.
-    platform::testing::Harness harness;
+    ProgramWorld harness;
     std::set<int> sizes;
     for (const fs::path& file : files) {
         SCOPED_TRACE(file.filename().string());
