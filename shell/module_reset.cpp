@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "cards/card_pictures.h"
+#include "cards/one_card_draw.h"
 #include "cards/shuffle.h"
 #include "platform/gdi.h"
 #include "settings/settings_file.h"
@@ -39,6 +40,7 @@ void reset_settings()
     ShowNumberCursor = 1;
     PlaySounds = 1;
     IniFileHandle = -1;
+    IniFileReadOnly = 0;
 }
 
 void reset_spread_variables()
@@ -69,8 +71,11 @@ void reset_reading()
 {
     fill(ran_cards_used, 0);
     fill(ran_upsidedown, 0);
+    button_OK = nullptr;
     fill(CardNumber, 0);
     fill(usd, 0);
+    bm = BITMAP{};
+    dir[0] = '\0';
     // The pictures of the last world are no longer shown anywhere.
     for (HBITMAP& picture : BitmapHandle) {
         if (picture) DeleteObject(picture);

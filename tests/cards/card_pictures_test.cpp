@@ -8,12 +8,11 @@
 
 #include "picture_files.h"
 #include "platform/api.h"
-#include "platform/testing/harness.h"
+#include "program_world.h"
 #include "shell/dialog_runner.h"
 
 using namespace platform;
 using namespace cards_test;
-using platform::testing::Harness;
 
 namespace {
 
@@ -54,7 +53,7 @@ std::vector<std::uint8_t> red_under_blue()
 
 TEST(LoadBitmapFile, ReadsWellFormedPicturesAndRefusesMalformedOnes)
 {
-    Harness h;
+    ProgramWorld h;
     struct Case {
         const char* what;
         BmpFile file;
@@ -112,7 +111,7 @@ TEST(LoadBitmapFile, ReadsWellFormedPicturesAndRefusesMalformedOnes)
 
 TEST(DrawBitmap, StretchesIntoTheBoxTurnsWithNegativeExtentsAndKeepsTheBitmap)
 {
-    Harness h;
+    ProgramWorld h;
     make_current_window(300, 300);
     BmpFile f;
     f.pixels = red_under_blue();

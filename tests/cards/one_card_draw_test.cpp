@@ -13,7 +13,7 @@
 #include "cards/card_pictures.h"
 #include "picture_files.h"
 #include "platform/api.h"
-#include "platform/testing/harness.h"
+#include "program_world.h"
 #include "resources/resources.h"
 #include "settings/settings_file.h"
 #include "shell/dialog_runner.h"
@@ -21,7 +21,6 @@
 
 using namespace platform;
 using namespace cards_test;
-using platform::testing::Harness;
 using platform::testing::Ui;
 namespace fs = std::filesystem;
 
@@ -100,7 +99,7 @@ protected:
         return code;
     }
 
-    Harness h;
+    ProgramWorld h;
 };
 
 }  // namespace

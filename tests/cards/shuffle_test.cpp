@@ -11,13 +11,12 @@
 
 #include "picture_files.h"
 #include "platform/api.h"
-#include "platform/testing/harness.h"
+#include "program_world.h"
 #include "resources/resources.h"
 #include "shell/dialog_runner.h"
 
 using namespace platform;
 using namespace cards_test;
-using platform::testing::Harness;
 using platform::testing::Ui;
 
 namespace {
@@ -49,7 +48,7 @@ TEST(ShuffleDialog, EveryAnswerStartsTheDrawAndTheDialogClosesItself)
         {"close request", [](Ui& ui) { ui.alt_f4(); }},
     };
     for (const Case& c : cases) {
-        Harness h;
+        ProgramWorld h;
         hInst2 = make_instance(zarkane_resources());
         static std::int64_t seed = 0;
         static std::string before;
@@ -92,7 +91,7 @@ TEST(ShuffleDialog, EveryAnswerStartsTheDrawAndTheDialogClosesItself)
 
 TEST(ShuffleDialog, ProgressBarGrowsStepByStepUnderWhiteStarsAndTheName)
 {
-    Harness h;
+    ProgramWorld h;
     make_current_window(432, 200);
     struct Case {
         int step;

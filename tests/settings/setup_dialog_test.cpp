@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/api.h"
-#include "platform/testing/harness.h"
+#include "program_world.h"
 #include "resources/resources.h"
 #include "settings/child_process.h"
 #include "settings/settings_file.h"
@@ -21,7 +21,6 @@
 #include "shell/startup.h"
 
 using namespace platform;
-using platform::testing::Harness;
 using platform::testing::Ui;
 namespace fs = std::filesystem;
 
@@ -98,7 +97,7 @@ protected:
         return code;
     }
 
-    Harness h;
+    ProgramWorld h;
 };
 
 }  // namespace

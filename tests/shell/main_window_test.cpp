@@ -76,7 +76,7 @@ protected:
 
 // Spread > New starts with its dialog and Spread > Edit with the spread
 // picker; these tests cancel them at once.
-void cancel_designer_dialog(Harness& h, int command)
+void cancel_designer_dialog(ProgramWorld& h, int command)
 {
     if (command != CMD_NEW && command != CMD_EDIT) return;
     const int dialog = command == CMD_NEW ? 10 : 8;

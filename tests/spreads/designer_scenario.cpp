@@ -43,11 +43,7 @@ std::string file_bytes(const std::string& path)
 
 Designer::Designer()
 {
-    // The designer's and the spread's values as the program starts.
-    ButtonAquired = 10;
-    ButtonJumpWidth = 5;
-    SpreadChanged = 0;
-    for (RECT& r : CardRect) r = {};
+    s_last_action_ms = 0;
     std::filesystem::create_directory("images");
     shell_test::write_card_picture("images/1.bmp");
 }

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/testing/harness.h"
+#include "program_world.h"
 #include "platform/types.h"
 
 namespace spreads_test {
@@ -40,7 +40,7 @@ protected:
     // File > Exit, answering the save question when it comes; the program's exit code.
     int run(int saveAnswer = 0);
 
-    platform::testing::Harness h;
+    ProgramWorld h;
     static inline std::int64_t s_last_action_ms = 0;
 };
 
