@@ -15,6 +15,7 @@
 #include "shell/main_window.h"
 #include "spreads/layout_designer.h"
 #include "spreads/new_spread_dialog.h"
+#include "spreads/spread_run.h"
 #include "spreads/spread_variables.h"
 
 using namespace platform;
@@ -83,6 +84,8 @@ void reset_reading()
     }
 }
 
+void reset_spread_run() { spreadfilenames.clear(); }
+
 void reset_designer()
 {
     fill(ButtonHandles, HWND{});
@@ -112,6 +115,7 @@ void reset_module_variables()
     reset_spread_variables();
     reset_main_window_modes();
     reset_reading();
+    reset_spread_run();
     reset_designer();
     reset_dialog_runner();
 }

@@ -7,14 +7,13 @@
 #include "cards/card_pictures.h"
 #include "picture_files.h"
 #include "platform/api.h"
-#include "platform/testing/harness.h"
+#include "program_world.h"
 #include "settings/settings_file.h"
 #include "shell/dialog_runner.h"
 #include "spreads/spread_variables.h"
 
 using namespace platform;
 using namespace cards_test;
-using platform::testing::Harness;
 
 namespace {
 
@@ -66,7 +65,7 @@ void lay_out(std::initializer_list<Position> positions)
 
 TEST(ReadingLayout, UprightReversedAndSidewaysCardsInIncreasingOrder)
 {
-    Harness h;
+    ProgramWorld h;
     make_current_window(600, 400);
     std::filesystem::create_directory("images");
     std::snprintf(CardDir, sizeof CardDir, "images/");
@@ -99,7 +98,7 @@ TEST(ReadingLayout, UprightReversedAndSidewaysCardsInIncreasingOrder)
 
 TEST(ReadingLayout, MissingPicturesDrawNothingAndReplacedOnesAreReleased)
 {
-    Harness h;
+    ProgramWorld h;
     make_current_window(600, 400);
     std::filesystem::create_directory("images");
     std::snprintf(CardDir, sizeof CardDir, "images/");

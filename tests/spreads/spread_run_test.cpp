@@ -24,7 +24,6 @@
 
 using namespace platform;
 using namespace spreads_test;
-using platform::testing::Harness;
 
 namespace {
 
@@ -47,7 +46,7 @@ void write_spread(const std::string& path, const std::string& spreadTitle, int f
 COLORREF card_colour(int card) { return RGB(card * 3, 100, 250 - card * 3); }
 
 // Every message box that says "Error opening file" is answered, its caption kept.
-void expect_error_boxes(Harness& h, std::vector<std::string>* captions, int count)
+void expect_error_boxes(ProgramWorld& h, std::vector<std::string>* captions, int count)
 {
     for (int i = 0; i < count; ++i) {
         h.when([](Ui& ui) { return ui.active() && ui.message_text(ui.active()) == "Error opening file"; },
@@ -210,7 +209,7 @@ TEST(SpreadPicker, MapsTheChosenTitleBackToItsFile)
         {"a file gone before OK", true, 1, ok, true, {"B.ZKS", ""}, ""},
     };
     for (const Case& c : cases) {
-        Harness h;
+        ProgramWorld h;
         hInst2 = make_instance(zarkane_resources());
         ShowStarButtonCursor = 1;
         std::snprintf(SpreadFilename, sizeof SpreadFilename, "PREV.ZKS");
