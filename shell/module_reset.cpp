@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "cards/card_pictures.h"
+#include "cards/card_reading_dialog.h"
 #include "cards/one_card_draw.h"
 #include "cards/shuffle.h"
 #include "platform/gdi.h"
@@ -76,6 +77,7 @@ void reset_reading()
     fill(CardNumber, 0);
     fill(usd, 0);
     bm = BITMAP{};
+    SoundCycle = 0;
     dir[0] = '\0';
     // The pictures of the last world are no longer shown anywhere.
     for (HBITMAP& picture : BitmapHandle) {

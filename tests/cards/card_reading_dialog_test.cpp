@@ -14,7 +14,7 @@
 
 #include "cards/card_pictures.h"
 #include "platform/api.h"
-#include "platform/testing/harness.h"
+#include "program_world.h"
 #include "resources/resources.h"
 #include "settings/settings_file.h"
 #include "shell/dialog_runner.h"
@@ -23,7 +23,6 @@
 #include "spreads/spread_variables.h"
 
 using namespace platform;
-using platform::testing::Harness;
 using platform::testing::Ui;
 
 namespace {
@@ -144,10 +143,10 @@ protected:
 
     static void ok(Ui& ui, HWND dialog) { ui.click_control(dialog, 106); }
 
-    Harness h;
+    ProgramWorld h;
 };
 
-std::vector<std::string> sounds_played(Harness& h)
+std::vector<std::string> sounds_played(ProgramWorld& h)
 {
     std::vector<std::string> names;
     for (const std::string& path : h.display().sound_log())

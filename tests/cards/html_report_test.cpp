@@ -15,7 +15,7 @@
 
 #include "cards/shuffle.h"
 #include "platform/api.h"
-#include "platform/testing/harness.h"
+#include "program_world.h"
 #include "settings/settings_file.h"
 #include "shell/dialog_runner.h"
 #include "shell/text_helpers.h"
@@ -23,7 +23,6 @@
 #include "spreads/spread_variables.h"
 
 using namespace platform;
-using platform::testing::Harness;
 using platform::testing::Ui;
 namespace fs = std::filesystem;
 
@@ -90,7 +89,7 @@ protected:
         return box;
     }
 
-    Harness h;
+    ProgramWorld h;
 };
 
 }  // namespace

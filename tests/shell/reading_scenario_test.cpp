@@ -13,7 +13,7 @@
 #include "cards/card_reading_dialog.h"
 #include "cards/shuffle.h"
 #include "platform/api.h"
-#include "platform/testing/harness.h"
+#include "program_world.h"
 #include "resources/resources.h"
 #include "scenario_support.h"
 #include "shell/main_window.h"
@@ -21,7 +21,6 @@
 #include "spreads/spread_variables.h"
 
 using namespace platform;
-using platform::testing::Harness;
 using platform::testing::Ui;
 using namespace shell_test;
 
@@ -47,7 +46,7 @@ class Reading : public ::testing::TestWithParam<ReadingCase> {};
 TEST_P(Reading, ACardIsExplainedAndTheReadingKept)
 {
     const ReadingCase c = GetParam();
-    Harness h;
+    ProgramWorld h;
     SoundCycle = 0;
     std::filesystem::create_directory("images");
     write_deck("images", 70, 129);
@@ -70,7 +69,7 @@ TEST_P(Reading, ACardIsExplainedAndTheReadingKept)
     static std::string position;
     static std::vector<std::string> sounds;
     static int cards[2];
-    Harness* harness = &h;
+    ProgramWorld* harness = &h;
     h.when([](Ui& ui) { return main_window_waiting(ui) && RunSpreadSelected == 1 && ran_cards_used[0] > 0; },
            [](Ui& ui) { ui.click_client(main_window(ui), 130, 150); }, "the laid-out reading");
     h.when([](Ui& ui) { return ui.find_dialog(2) != nullptr; },
