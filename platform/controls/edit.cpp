@@ -8,8 +8,8 @@
 #include "platform/controls/control_procs.h"
 #include "platform/controls/control_support.h"
 #include "platform/controls/edit_state.h"
+#include "platform/gdi/rect.h"
 #include "platform/keyboard.h"
-#include "platform/look/paint.h"
 
 namespace platform::controls {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "platform/controls/control_support.h"
 #include "platform/controls/edit_state.h"
+#include "platform/gdi/rect.h"
 #include "platform/look/edit_look.h"
-#include "platform/look/paint.h"
 
 namespace platform::controls {
 

@@ -3,14 +3,13 @@
 // its scroll bar or the mouse wheel. Without LBS_NOTIFY it tells its parent
 // only of gaining and losing the focus.
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
 
 #include "platform/clock.h"
 #include "platform/controls/control_procs.h"
 #include "platform/controls/control_support.h"
 #include "platform/controls/list_box_state.h"
-#include "platform/look/paint.h"
+#include "platform/gdi/rect.h"
 
 namespace platform::controls {
 namespace {
