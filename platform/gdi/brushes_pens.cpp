@@ -39,7 +39,7 @@ HGDIOBJ GetStockObject(int index)
     case 6: stock[index] = add_stock_object(Pen{grey(255), 1, false}); break;  // white pen
     case BLACK_PEN: stock[index] = add_stock_object(Pen{grey(0), 1, false}); break;
     case NULL_PEN: stock[index] = add_stock_object(Pen{0, 1, true}); break;
-    case SYSTEM_FONT: stock[index] = add_stock_object(Font{system_font(), false}); break;
+    case SYSTEM_FONT: stock[index] = add_stock_object(Font{}); break;
     default: break;
     }
     return stock[index];

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "platform/gdi/font_face.h"
+#include "platform/gdi/objects.h"
 
 namespace platform::gdi {
 namespace {
@@ -58,13 +60,21 @@ Substitution substitution_for(const std::string& family)
     return {{family, "Liberation Sans", "DejaVu Sans"}};
 }
 
+// fontconfig's reading of its configuration, when it was started early.
+std::future<bool>& early_configuration()
+{
+    static std::future<bool> reading;
+    return reading;
+}
+
 class FontSystem {
 public:
     FontSystem()
     {
         if (FT_Init_FreeType(&m_library) != 0)
             m_library = nullptr;
-        m_fontconfig = FcInit() == FcTrue;
+        std::future<bool>& early = early_configuration();
+        m_fontconfig = early.valid() ? early.get() : FcInit() == FcTrue;
     }
     ~FontSystem()
     {
@@ -173,10 +183,25 @@ const FontFace* find_font(const FontRequest& request)
     return nullptr;
 }
 
+void read_font_configuration_early()
+{
+    std::future<bool>& early = early_configuration();
+    if (!early.valid()) early = std::async(std::launch::async, [] { return FcInit() == FcTrue; });
+}
+
 const FontFace* system_font()
 {
     static const FontFace* face = find_font(FontRequest{"System", -system_em, 700, false});
     return face;
+}
+
+const FontFace* Font::face() const
+{
+    if (!m_looked_up) {
+        m_looked_up = true;
+        m_face = system ? system_font() : find_font(request);
+    }
+    return m_face;
 }
 
 }  // namespace platform::gdi

@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <variant>
 
+#include "platform/gdi/font_catalog.h"
 #include "platform/gdi/surface.h"
 #include "platform/types.h"
 
@@ -25,9 +27,22 @@ struct Pen {
     bool hollow = false;
 };
 
+// A font is looked up and opened when it first draws or measures text, not
+// when it is made: most fonts of a dialog are never used before it shows.
 struct Font {
-    const FontFace* face = nullptr;  // owned by the face cache; null when no font could be found
+    Font(FontRequest wanted, bool underlined) : request(std::move(wanted)), underline(underlined) {}
+    // The stock system font.
+    Font() : system(true) {}
+
+    FontRequest request;
     bool underline = false;
+    bool system = false;
+    // The face (owned by the face cache), or null when no font could be found.
+    const FontFace* face() const;
+
+private:
+    mutable bool m_looked_up = false;
+    mutable const FontFace* m_face = nullptr;
 };
 
 // Every bitmap's content carries a number used by no other content in the

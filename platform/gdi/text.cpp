@@ -15,7 +15,7 @@ namespace platform::gdi {
 const FontFace* selected_face(const DeviceContext& dc)
 {
     const Font* font = object_as<Font>(dc.font.object);
-    return font ? font->face : nullptr;
+    return font ? font->face() : nullptr;
 }
 
 RECT draw_text_run(const DeviceContext& dc, int x, int y, std::string_view text, const RECT& limit, const int* dx,
@@ -125,7 +125,7 @@ HFONT CreateFontA(int height, int, int, int, int weight, DWORD italic, DWORD und
                   DWORD, DWORD, const char* faceName)
 {
     FontRequest request{faceName ? faceName : "", height, weight, italic != 0};
-    return add_object(Font{find_font(request), underline != 0});
+    return add_object(Font{request, underline != 0});
 }
 
 HFONT create_point_font(const char* faceName, int pointSize, bool bold)

@@ -26,6 +26,7 @@ struct ScreenState {
     std::int64_t last_present_ms = 0;
     const gdi::Surface* overlay = nullptr;
     POINT overlay_at{};
+    bool window_shown = false;
 };
 
 ScreenState& state()
@@ -64,7 +65,10 @@ void reset_screen()
 void resize_screen_surface(int width, int height)
 {
     ScreenState& s = state();
-    s.pixels = gdi::Surface(std::max(1, width), std::max(1, height), DESKTOP_COLOUR);
+    width = std::max(1, width);
+    height = std::max(1, height);
+    // The same size keeps its pixels: they are recomposed in full anyway.
+    if (width != s.pixels.width || height != s.pixels.height) s.pixels = gdi::Surface(width, height, DESKTOP_COLOUR);
     s.dirty = {0, 0, s.pixels.width, s.pixels.height};
 }
 
@@ -103,9 +107,28 @@ void compose_screen()
     s.changed_since_present = true;
 }
 
+namespace {
+
+// Has a top-level window painted itself? Until one has, the screen would show
+// the bare desktop, a flash before the program's first window.
+bool window_painted()
+{
+    for (HWND h : desktop().z_order) {
+        const Window* w = find(h);
+        if (w && w->visible() && w->show_state != ShowState::Minimised && !w->has_invalid) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void present_screen()
 {
     ScreenState& s = state();
+    if (!s.window_shown) {
+        if (!window_painted()) return;
+        s.window_shown = true;
+    }
     compose_screen();
     if (!s.changed_since_present) return;
     backend::current_backend().present(s.pixels);

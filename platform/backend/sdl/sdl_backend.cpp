@@ -13,6 +13,7 @@
 #include "platform/backend/sdl/sdl_keymap.h"
 #include "platform/backend/sdl/sdl_pointer.h"
 #include "platform/backend/sdl/sdl_sound.h"
+#include "platform/gdi/font_catalog.h"
 #include "platform/keyboard.h"
 #include "platform/messages.h"
 
@@ -92,10 +93,16 @@ private:
     {
         // The OS window's own redraw needs no answer from the program.
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-            SDL_UpdateWindowSurface(m_window.get());
+            show_again();
             return;
         }
         m_arrived.push_back(event);
+    }
+    // Shows the last frame again where the OS lost it; before the first frame
+    // there is nothing of the program's to show.
+    void show_again()
+    {
+        if (m_presented) SDL_UpdateWindowSurface(m_window.get());
     }
     void handle(const SDL_Event& event);
     void handle_window(const SDL_WindowEvent& event);
@@ -109,6 +116,7 @@ private:
     // A keypad digit went down: the text SDL sends for it is replaced by the
     // layer's own, which follows the layer's Num Lock toggle.
     bool m_dropKeypadText = false;
+    bool m_presented = false;
     // OS events taken while the program drew or paused, waiting to be routed.
     std::deque<SDL_Event> m_arrived;
 };
@@ -148,6 +156,7 @@ void SdlBackend::present(const gdi::Surface& screen)
         SDL_FillRect(target, &below, 0);
     }
     SDL_UpdateWindowSurface(m_window.get());
+    m_presented = true;
 }
 
 void SdlBackend::handle(const SDL_Event& event)
@@ -205,7 +214,7 @@ void SdlBackend::handle_window(const SDL_WindowEvent& event)
             input::resize_screen(m_width, m_height);
         }
         break;
-    case SDL_WINDOWEVENT_EXPOSED: SDL_UpdateWindowSurface(m_window.get()); break;
+    case SDL_WINDOWEVENT_EXPOSED: show_again(); break;
     case SDL_WINDOWEVENT_CLOSE: input::close_request(); break;
     default: break;
     }
@@ -215,6 +224,7 @@ void SdlBackend::handle_window(const SDL_WindowEvent& event)
 
 std::unique_ptr<Backend> make_sdl_backend()
 {
+    gdi::read_font_configuration_early();
     // Plain window-surface presenting: the screen is composed in memory, and a
     // copy into shared memory is the fastest way to show it.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
