@@ -109,8 +109,9 @@ void compose_screen()
 
 namespace {
 
-// Has a top-level window painted itself? Until one has, the screen would show
-// the bare desktop, a flash before the program's first window.
+// Has a top-level window painted itself? Until one has (or the program has
+// drawn into one, below), the screen would show the bare desktop, a flash
+// before the program's first window.
 bool window_painted()
 {
     for (HWND h : desktop().z_order) {
@@ -138,14 +139,18 @@ void present_screen()
 
 void note_drawing(const gdi::Surface* target, const RECT& changed)
 {
+    ScreenState& s = state();
     for (HWND h : desktop().z_order) {
         const Window* w = find(h);
         if (w && w->surface.get() == target) {
             mark_window_dirty(*w, changed);
+            // What the program draws into a shown window is meant to be seen at
+            // once, even before its first paint: the main window's start banner
+            // stays on show through a pause of a second before any paint.
+            if (w->visible() && w->show_state != ShowState::Minimised) s.window_shown = true;
             break;
         }
     }
-    ScreenState& s = state();
     const std::int64_t now = clock::now_ms();
     if (now - s.last_present_ms < PRESENT_INTERVAL_MS) return;
     present_screen();

@@ -78,3 +78,21 @@ TEST(LongDrawing, InputArrivingWhileTheProgramDrawsIsRoutedInOrderAtTheNextLookA
         {other, WM_LBUTTONDOWN}, {other, WM_LBUTTONUP}, {other, WM_KEYDOWN}};
     EXPECT_EQ(routed, expected);
 }
+
+TEST(LongDrawing, NothingShowsBeforeTheFirstWindowButWhatItDrawsBeforeItsFirstPaintShowsAtOnce)
+{
+    platform::testing::Harness h;
+    const HWND first = probe::top_level("first");
+    EXPECT_EQ(h.display().present_count(), 0) << "the bare desktop was shown";
+
+    // A start banner drawn by the window's construct code and held for a
+    // second, before the window has read its first paint message.
+    HBRUSH blue = CreateSolidBrush(BLUE);
+    HDC dc = GetDC(first);
+    const RECT banner{0, 0, 50, 20};
+    FillRect(dc, &banner, blue);
+    ReleaseDC(first, dc);
+    DeleteObject(blue);
+    Sleep(1000);
+    EXPECT_GE(h.display().present_count(), 1);
+}
