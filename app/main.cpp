@@ -21,5 +21,8 @@ int main(int argc, char** argv)
         if (i > 1) commandLine += ' ';
         commandLine += argv[i];
     }
+    // The display is left open: it closes with the process, and taking the
+    // SDL window down here could end the program with an X error instead of
+    // WinMain's code.
     return WinMain(platform::make_instance(zarkane_resources()), nullptr, commandLine.c_str(), 1);
 }

@@ -1,5 +1,10 @@
-// The installed backend; the headless one (virtual clock) when none was installed.
+// The one installed backend.
 #include "platform/backend/backend.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <utility>
 
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/win/clock_source.h"
@@ -11,10 +16,30 @@ namespace platform::backend {
 
 namespace {
 
+// A value that the exit handlers leave alone.
+template <class T>
+class NeverDestroyed {
+public:
+    NeverDestroyed() { new (&m_value) T(); }
+    ~NeverDestroyed() {}
+    NeverDestroyed(const NeverDestroyed&) = delete;
+    NeverDestroyed& operator=(const NeverDestroyed&) = delete;
+    T& get() { return m_value; }
+
+private:
+    union {
+        T m_value;
+    };
+};
+
+// The installed backend outlives the exit handlers: when the display goes
+// away, Xlib ends the process through exit(), and an OS window torn down on
+// the dead connection would never let it end. The display closes with the
+// process; installing another backend replaces (and closes) the one before.
 std::unique_ptr<Backend>& slot()
 {
-    static std::unique_ptr<Backend> b;
-    return b;
+    static NeverDestroyed<std::unique_ptr<Backend>> b;
+    return b.get();
 }
 
 }  // namespace
@@ -32,8 +57,11 @@ void install_backend(std::unique_ptr<Backend> backend)
 Backend& current_backend()
 {
     if (!slot()) {
-        slot() = make_headless_backend();
-        win::clock::set_virtual(slot()->uses_virtual_clock());
+        // Running on an invisible display with a virtual clock would look
+        // like a hang; a program must choose its display first.
+        std::fprintf(stderr, "platform: no display backend is installed; install_backend() must come before "
+                             "any window, drawing or clock call\n");
+        std::abort();
     }
     return *slot();
 }

@@ -58,7 +58,9 @@ public:
     virtual bool uses_virtual_clock() const { return false; }
 };
 
+// Makes backend the display (the headless one with a virtual clock for null).
 void install_backend(std::unique_ptr<Backend> backend);
-Backend& current_backend();  // the headless backend when none was installed
+// The installed display; stops the program with a message when there is none.
+Backend& current_backend();
 
 }  // namespace platform::backend

@@ -2,8 +2,9 @@
 # The program in a real X server: the maximised main window with its
 # background colour, File > Exit and Alt+F4 ending it with exit code 1, the
 # setup and one-card words choosing their own windows, which end with 0, the
-# card of the day with its picture, and a colour chosen in the setup dialog
-# that the main window started next shows.
+# card of the day with its picture, a colour chosen in the setup dialog that
+# the main window started next shows, and the end of the program when its
+# display goes away.
 set -uo pipefail
 program=${1:?usage: program_e2e.sh PATH-TO-zarkane PATH-TO-zarkane-deck}
 deck=${2:?usage: program_e2e.sh PATH-TO-zarkane PATH-TO-zarkane-deck}
@@ -86,4 +87,22 @@ start_program
 e2e_wait_pixel 500 400 '#0000FF'
 xdotool key alt+F4
 e2e_expect_exit 1 "Alt+F4 after the setup"
+# The display goes away under the program (a logout, a dropped remote
+# desktop): it ends within 5 s with a message on stderr and a non-zero code,
+# instead of spinning on the dead connection. Last, as it ends the X server.
+start_program
+e2e_wait_pixel 500 400 '#0000FF'
+kill "$e2e_xvfb_pid"
+wait "$e2e_xvfb_pid" 2>/dev/null
+e2e_xvfb_pid=""
+for tries in $(seq 50); do
+  kill -0 "$e2e_program_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$e2e_program_pid" 2>/dev/null && e2e_fail "the program still runs 5 s after its display went away"
+wait "$e2e_program_pid"
+status=$?
+e2e_program_pid=""
+[ "$status" -ne 0 ] || e2e_fail "the program ended with code 0 after losing its display"
+[ -s "$e2e_work/stderr" ] || e2e_fail "the program said nothing on stderr after losing its display"
 echo "e2e program: passed"
