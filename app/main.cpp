@@ -3,18 +3,16 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/backend/sdl/sdl_backend.h"
+#include "platform/display.h"
 #include "resources/resources.h"
 #include "shell/startup.h"
 
 int main(int argc, char** argv)
 {
-    auto display = platform::backend::make_sdl_backend();
-    if (!display) {
+    if (!platform::open_screen_display()) {
         std::fprintf(stderr, "zarkane: no display to show the program on (is DISPLAY set?)\n");
         return 2;
     }
-    platform::backend::install_backend(std::move(display));
 
     std::string commandLine;
     for (int i = 1; i < argc; ++i) {

@@ -6,8 +6,8 @@
 #include <chrono>
 
 #include "platform/api.h"
-#include "platform/backend/backend.h"
 #include "platform/backend/headless/headless_backend.h"
+#include "platform/win/display.h"
 
 using namespace platform;
 
@@ -25,7 +25,7 @@ LRESULT idle_proc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h,
 
 void BM_IdleWaitWithTwoSecondTimer(benchmark::State& state)
 {
-    backend::install_backend(backend::make_headless_backend(backend::HeadlessClock::Real));
+    win::install_display(backend::make_headless_backend(backend::HeadlessClock::Real));
     WNDCLASSA c;
     c.lpszClassName = "idle";
     c.lpfnWndProc = &idle_proc;

@@ -11,8 +11,8 @@
 #include "cards/card_pictures.h"
 #include "cards/shuffle.h"
 #include "platform/api.h"
-#include "platform/backend/backend.h"
 #include "platform/backend/headless/headless_backend.h"
+#include "platform/win/display.h"
 #include "settings/settings_file.h"
 #include "shell/dialog_runner.h"
 #include "shell/screen_effects.h"
@@ -27,7 +27,7 @@ LRESULT plain_proc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h
 // A maximised window made current, with a reading of 15 cards laid out on it.
 RECT lay_out_reading()
 {
-    backend::install_backend(backend::make_headless_backend(backend::HeadlessClock::Real));
+    win::install_display(backend::make_headless_backend(backend::HeadlessClock::Real));
     WNDCLASSA c;
     c.lpszClassName = "repaint";
     c.lpfnWndProc = &plain_proc;

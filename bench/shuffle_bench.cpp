@@ -8,8 +8,8 @@
 
 #include "cards/shuffle.h"
 #include "platform/api.h"
-#include "platform/backend/backend.h"
 #include "platform/backend/headless/headless_backend.h"
+#include "platform/win/display.h"
 #include "resources/resources.h"
 #include "shell/dialog_runner.h"
 
@@ -27,7 +27,7 @@ double cpu_seconds()
 
 void BM_WholeDrawOnTheRealClock(benchmark::State& state)
 {
-    backend::install_backend(backend::make_headless_backend(backend::HeadlessClock::Real));
+    win::install_display(backend::make_headless_backend(backend::HeadlessClock::Real));
     hInst2 = make_instance(zarkane_resources());
     double cpu = 0;
     double wall = 0;

@@ -6,12 +6,6 @@
 #include <new>
 #include <utility>
 
-#include "platform/backend/headless/headless_backend.h"
-#include "platform/win/clock_source.h"
-#include "platform/win/desktop.h"
-#include "platform/win/screen.h"
-#include "platform/win/window_manager.h"
-
 namespace platform::backend {
 
 namespace {
@@ -44,23 +38,15 @@ std::unique_ptr<Backend>& slot()
 
 }  // namespace
 
-void install_backend(std::unique_ptr<Backend> backend)
-{
-    if (!backend) backend = make_headless_backend();
-    win::clock::set_virtual(backend->uses_virtual_clock());
-    slot() = std::move(backend);
-    win::resize_screen_surface(slot()->screen_width(), slot()->screen_height());
-    win::desktop().cursor_shown_once = false;
-    win::update_backend_title_and_icon();
-}
+void hold_backend(std::unique_ptr<Backend> backend) { slot() = std::move(backend); }
 
 Backend& current_backend()
 {
     if (!slot()) {
         // Running on an invisible display with a virtual clock would look
         // like a hang; a program must choose its display first.
-        std::fprintf(stderr, "platform: no display backend is installed; install_backend() must come before "
-                             "any window, drawing or clock call\n");
+        std::fprintf(stderr, "platform: no display is installed; open_screen_display() (or a test's "
+                             "harness) must come before any window, drawing or clock call\n");
         std::abort();
     }
     return *slot();

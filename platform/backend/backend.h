@@ -58,8 +58,9 @@ public:
     virtual bool uses_virtual_clock() const { return false; }
 };
 
-// Makes backend the display (the headless one with a virtual clock for null).
-void install_backend(std::unique_ptr<Backend> backend);
+// Keeps backend as the one display, closing the one before. Only the window
+// manager's install_display calls it: the screen and clock follow the display.
+void hold_backend(std::unique_ptr<Backend> backend);
 // The installed display; stops the program with a message when there is none.
 Backend& current_backend();
 

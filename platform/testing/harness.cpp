@@ -3,7 +3,7 @@
 
 #include <stdlib.h>
 
-#include "platform/backend/backend.h"
+#include "platform/win/display.h"
 #include "platform/win/layer_reset.h"
 
 namespace platform::testing {
@@ -14,7 +14,7 @@ Harness::Harness()
     auto display = std::make_unique<backend::HeadlessBackend>(backend::HeadlessClock::Virtual);
     m_display = display.get();
     m_display->set_wait_handler([this](int timeoutMs) { return m_driver.on_wait(timeoutMs); });
-    backend::install_backend(std::move(display));
+    win::install_display(std::move(display));
     m_previous_folder = std::filesystem::current_path();
     std::string pattern = (std::filesystem::temp_directory_path() / "qz-scenario-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary working folder");

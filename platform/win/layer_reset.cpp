@@ -1,8 +1,8 @@
 // The whole layer back to its start, module by module.
 #include "platform/win/layer_reset.h"
 
-#include "platform/backend/backend.h"
 #include "platform/controls/control_support.h"
+#include "platform/win/display.h"
 
 namespace platform::win {
 
@@ -23,7 +23,7 @@ void reset_layer()
     reset_files();
     reset_file_searches();
     reset_clock();
-    backend::install_backend(nullptr);
+    install_display(nullptr);
     reset_screen();
 }
 

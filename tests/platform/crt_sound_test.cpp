@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/backend/headless/headless_backend.h"
+#include "platform/win/display.h"
 #include "platform/sound.h"
 
 using namespace platform;
@@ -23,7 +24,7 @@ TEST(CrtSound, NamesAreTranslatedLikeFilePaths)
     fs::create_directory("Sounds");
     std::ofstream("Sound1.wav") << "RIFF";
     std::ofstream("Sounds/two.wav") << "RIFF";
-    backend::install_backend(backend::make_headless_backend());
+    win::install_display(backend::make_headless_backend());
 
     struct Case {
         const char* name;

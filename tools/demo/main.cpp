@@ -4,7 +4,7 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/backend/sdl/sdl_backend.h"
+#include "platform/display.h"
 #include "tools/demo/demo_dialog.h"
 #include "tools/demo/demo_resources.h"
 
@@ -24,11 +24,9 @@ int main(int argc, char** argv)
         }
     }
 
-    auto display = platform::backend::make_sdl_backend();
-    if (!display) {
+    if (!platform::open_screen_display()) {
         std::fprintf(stderr, "zarkane-demo: no display to show the demo on (is DISPLAY set?)\n");
         return 2;
     }
-    platform::backend::install_backend(std::move(display));
     return demo::run_demo(platform::make_instance(demo::demo_resources()), log.get());
 }
