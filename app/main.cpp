@@ -3,13 +3,15 @@
 #include <cstdio>
 #include <string>
 
+#include "app/scale_setting.h"
 #include "platform/display.h"
 #include "resources/resources.h"
+#include "settings/settings_file.h"
 #include "shell/startup.h"
 
 int main(int argc, char** argv)
 {
-    if (!platform::open_screen_display()) {
+    if (!platform::open_screen_display(scale_setting(INI_FILE_NAME))) {
         std::fprintf(stderr, "zarkane: no display to show the program on (is DISPLAY set?)\n");
         return 2;
     }

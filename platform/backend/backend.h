@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/gdi/surface.h"
+#include "platform/types.h"
 
 namespace platform::backend {
 
@@ -28,14 +29,39 @@ struct IconImage {
     std::vector<std::uint32_t> argb;
 };
 
+enum class ViewState { Normal, Minimised, Maximised };
+
+// One top-level window as a backend that shows windows apart gets it: the
+// part below its drawn caption (menu bar and client area), where the layer
+// places it on its screen, and its pixels.
+struct WindowView {
+    HWND window = nullptr;
+    HWND owner = nullptr;          // the top-level owner; null for none
+    RECT content{};                // screen rectangle of the menu bar and client area
+    const gdi::Surface* pixels = nullptr;
+    POINT offset{};                // the content's top left inside pixels
+    std::string title;
+    ViewState state = ViewState::Normal;
+    bool drop_down = false;        // an open menu's list: no frame, above its owner
+    bool active = false;
+    bool resizable = false;
+};
+
 class Backend {
 public:
     virtual ~Backend() = default;
     // Screen size in pixels at start-up.
     virtual int screen_width() const = 0;
     virtual int screen_height() const = 0;
+    // True when the backend shows each top-level window on its own
+    // (present_windows) instead of the composed screen (present).
+    virtual bool shows_windows_apart() const { return false; }
     // Shows the composed screen.
-    virtual void present(const gdi::Surface& screen) = 0;
+    virtual void present(const gdi::Surface&) {}
+    // Shows the visible top-level windows, topmost first. changed is the part
+    // of the screen whose pixels changed since the last call (it may reach
+    // beyond the screen, where windows may lie too).
+    virtual void present_windows(const std::vector<WindowView>&, const RECT& /*changed*/) {}
     // Feeds the OS input that has arrived into the layer (platform/backend/input.h),
     // in the order it arrived, without waiting. Only the layer's queue calls it,
     // so input is routed nowhere else.
@@ -48,7 +74,9 @@ public:
     // what the OS window itself needs, and keeps every OS event, in order, for
     // the next poll_events. Routes nothing into the layer.
     virtual void keep_alive(int waitMs) = 0;
-    virtual void set_title(const std::string& title) = 0;
+    // The program window's caption (a backend showing windows apart takes
+    // each window's caption from its view instead).
+    virtual void set_title(const std::string&) {}
     virtual void set_cursor(const CursorImage* cursor) = 0;  // null: the arrow
     virtual void set_icon(const IconImage* icon) = 0;
     // Plays a WAV file without waiting; an empty path stops. Silent on any failure.

@@ -3,6 +3,7 @@
 // pointer (or the capture) and keys to the focus window.
 #pragma once
 
+#include "platform/backend/backend.h"
 #include "platform/types.h"
 
 namespace platform::input {
@@ -30,6 +31,19 @@ void text(const char* utf8);
 void resize_screen(int width, int height);
 // The OS window's close button or SIGTERM: WM_CLOSE to the active top-level window.
 void close_request();
+// A top-level window shown in an OS window of its own (a backend that shows
+// windows apart): the OS placed its menu bar and client area at content
+// (screen coordinates), by the user's hand or the window manager's choice.
+void window_placed(HWND window, const RECT& content);
+// The window manager maximised, minimised or restored the window.
+void window_state(HWND window, backend::ViewState state);
+// The window manager's close button: WM_CLOSE to that window, as the system
+// menu's Close. Ignored while the window is disabled by a modal box.
+void window_close(HWND window);
+// The OS window got the keyboard focus: the window becomes the active one
+// unless it is disabled.
+void window_focused(HWND window);
+
 // The desktop's Num Lock state at start.
 void set_num_lock(bool on);
 

@@ -52,7 +52,7 @@ void redraw(Tracking& t)
     draw_menu_bar(*w);
     const MenuPopup* popup = current_popup(t);
     if (!t.open || !popup) {
-        set_overlay(nullptr, {});
+        set_overlay(nullptr, {}, nullptr);
         t.popup.reset();
         return;
     }
@@ -66,7 +66,7 @@ void redraw(Tracking& t)
                          rect_offset(layout.item_rects[i], -r.left, -r.top)});
     }
     look::draw_popup(*surface, lines);
-    set_overlay(surface.get(), {r.left, r.top});
+    set_overlay(surface.get(), {r.left, r.top}, t.window);
     t.popup = std::move(surface);
 }
 
@@ -292,7 +292,7 @@ public:
     ~TrackingScope()
     {
         g_tracking = nullptr;
-        set_overlay(nullptr, {});
+        set_overlay(nullptr, {}, nullptr);
         if (GetCapture() == m_window) ReleaseCapture();
         if (Window* again = find(m_window)) draw_menu_bar(*again);
     }

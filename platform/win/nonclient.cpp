@@ -161,7 +161,9 @@ constexpr int MINIMISED_BAR_HEIGHT = CAPTION_HEIGHT + 6;
 
 RECT minimised_bar_rect(const Window& topLevel)
 {
-    if (topLevel.is_child() || topLevel.show_state != ShowState::Minimised || !topLevel.visible()) return {};
+    if (topLevel.is_child() || topLevel.show_state != ShowState::Minimised || !topLevel.visible() ||
+        windows_shown_apart())
+        return {};
     // Handles grow with creation, so their order is the order the windows were made.
     int slot = 0;
     for (HWND h : desktop().z_order) {

@@ -11,6 +11,7 @@
 #include "platform/win/layer_reset.h"
 #include "platform/win/nonclient.h"
 #include "platform/win/window_object.h"
+#include "platform/win/window_views.h"
 
 namespace platform::win {
 
@@ -22,10 +23,14 @@ constexpr std::int64_t PRESENT_INTERVAL_MS = 30;
 struct ScreenState {
     gdi::Surface pixels;
     RECT dirty{};
+    // What changed for a backend that shows windows apart: not cut to the
+    // screen, as its windows may reach beyond it.
+    RECT views_dirty{};
     bool changed_since_present = true;
     std::int64_t last_present_ms = 0;
     const gdi::Surface* overlay = nullptr;
     POINT overlay_at{};
+    HWND overlay_owner = nullptr;
     bool window_shown = false;
 };
 
@@ -72,9 +77,12 @@ void resize_screen_surface(int width, int height)
     s.dirty = {0, 0, s.pixels.width, s.pixels.height};
 }
 
+bool windows_shown_apart() { return backend::current_backend().shows_windows_apart(); }
+
 void mark_screen_dirty(const RECT& screenRect)
 {
     ScreenState& s = state();
+    s.views_dirty = rect_union(s.views_dirty, screenRect);
     s.dirty = rect_union(s.dirty, rect_intersect(screenRect, {0, 0, s.pixels.width, s.pixels.height}));
 }
 
@@ -130,9 +138,19 @@ void present_screen()
         if (!window_painted()) return;
         s.window_shown = true;
     }
-    compose_screen();
-    if (!s.changed_since_present) return;
-    backend::current_backend().present(s.pixels);
+    auto& backend = backend::current_backend();
+    if (backend.shows_windows_apart()) {
+        // Each window goes to its own OS window: the screen is never composed.
+        if (rect_empty(s.views_dirty)) return;
+        s.dirty = {};
+        const RECT changed = s.views_dirty;
+        s.views_dirty = {};
+        backend.present_windows(window_views(s.overlay, s.overlay_at, s.overlay_owner), changed);
+    } else {
+        compose_screen();
+        if (!s.changed_since_present) return;
+        backend.present(s.pixels);
+    }
     s.changed_since_present = false;
     s.last_present_ms = clock::now_ms();
 }
@@ -167,12 +185,13 @@ void pause_until(std::int64_t ms)
     state().last_present_ms = clock::now_ms();
 }
 
-void set_overlay(const gdi::Surface* surface, POINT at)
+void set_overlay(const gdi::Surface* surface, POINT at, HWND owner)
 {
     ScreenState& s = state();
     if (s.overlay) mark_screen_dirty({s.overlay_at.x, s.overlay_at.y, s.overlay_at.x + s.overlay->width, s.overlay_at.y + s.overlay->height});
     s.overlay = surface;
     s.overlay_at = at;
+    s.overlay_owner = owner;
     if (surface) mark_screen_dirty({at.x, at.y, at.x + surface->width, at.y + surface->height});
 }
 

@@ -27,7 +27,11 @@ void note_drawing(const gdi::Surface* target, const RECT& changed);
 // A pause of the program (Sleep, the wait for the next second): shows what
 // was drawn and keeps the OS window alive until the layer's clock reaches ms.
 void pause_until(std::int64_t ms);
-// A picture drawn above every window (an open drop-down menu); null removes it.
-void set_overlay(const gdi::Surface* surface, POINT at);
+// A picture drawn above every window (an open drop-down menu of owner's);
+// null removes it.
+void set_overlay(const gdi::Surface* surface, POINT at, HWND owner);
+// True when the backend shows each top-level window in an OS window of its
+// own: the OS draws captions and frames and keeps minimised windows.
+bool windows_shown_apart();
 
 }  // namespace platform::win

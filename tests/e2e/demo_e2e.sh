@@ -14,7 +14,9 @@ SDL_AUDIODRIVER=dummy "$demo" --log "$e2e_work/log" 2>"$e2e_work/stderr" &
 e2e_program_pid=$!
 e2e_wait_log '^ready$' 20
 
-# The program's window and where the layer placed the controls on its screen.
+# The program's window. With no window manager, each OS window lies exactly
+# where the layer placed its window, so the points the demo reports on the
+# layer's screen are points of the X screen.
 window=""
 for tries in $(seq 50); do
   window=$(xdotool search --onlyvisible --pid "$e2e_program_pid" 2>/dev/null | head -1)
@@ -22,15 +24,10 @@ for tries in $(seq 50); do
   sleep 0.1
 done
 [ -n "$window" ] || e2e_fail "the demo's window did not appear"
-eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
-origin_x=$X
-origin_y=$Y
 
-# Prints the screen point of a control: its centre reported by the demo plus
-# the OS window's position.
+# Prints the screen point of a control: its centre as the demo reports it.
 control_point() {
-  awk -v id="$1" -v ox="$origin_x" -v oy="$origin_y" \
-    '$1 == "control" && $2 == id { print $3 + ox, $4 + oy; exit }' "$e2e_work/log"
+  awk -v id="$1" '$1 == "control" && $2 == id { print $3, $4; exit }' "$e2e_work/log"
 }
 click_control() {
   local point
@@ -43,7 +40,7 @@ click_control() {
 # The picture drawn onto the dialog reaches the screen.
 read -r px py < <(awk '$1 == "picture" { print $2, $3; exit }' "$e2e_work/log")
 [ -n "${px:-}" ] || e2e_fail "the demo did not report its picture"
-e2e_wait_pixel $((px + origin_x)) $((py + origin_y)) '#C00000'
+e2e_wait_pixel "$px" "$py" '#C00000'
 
 # Typing into the edit field, then a click on Add.
 click_control 110

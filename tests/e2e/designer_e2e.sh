@@ -26,15 +26,16 @@ for card in $(seq 78); do write_magenta_picture "$folder/images/$card.bmp"; done
 e2e_program_pid=$!
 e2e_wait_pixel 500 400 '#49C400'
 
-# The main window's client area starts below its caption and menu bar.
-top=37
+# The main window's OS window fills the screen (no window manager): its
+# client area starts below the menu bar.
+top=19
 screen_y() { echo $(($1 + top)); }
 
 # Spread > New: title, file name (typed in small letters), two positions.
 xdotool key alt+s
 sleep 0.3
 xdotool key n
-e2e_wait_pixel 300 330 '#C0C0C0'
+e2e_wait_pixel 300 312 '#C0C0C0'
 xdotool type Laptop
 xdotool key Tab
 xdotool type lap.zks

@@ -2,16 +2,19 @@
 #include "platform/display.h"
 
 #include "platform/backend/sdl/sdl_backend.h"
+#include "platform/backend/sdl/sdl_display_area.h"
 #include "platform/win/display.h"
 
 namespace platform {
 
-bool open_screen_display()
+bool open_screen_display(int scale)
 {
-    auto display = backend::make_sdl_backend();
+    auto display = backend::make_sdl_backend(scale);
     if (!display) return false;
     win::install_display(std::move(display));
     return true;
 }
+
+int parse_display_scale(const char* text, const char* from) { return backend::sdl::parse_scale(text, from); }
 
 }  // namespace platform

@@ -1,4 +1,5 @@
-// The display of the real program: one resizable SDL2 window showing the screen.
+// The display of the real program: an SDL2 window for each of the layer's
+// top-level windows, enlarged on screens of high pixel density.
 #pragma once
 
 #include <memory>
@@ -7,7 +8,9 @@
 
 namespace platform::backend {
 
-// Opens the OS window; null with a message on stderr when there is no display.
-std::unique_ptr<Backend> make_sdl_backend();
+// Opens the display; null with a message on stderr when there is none.
+// settingScale: the settings file's scale (1 to 3), 0 for none; see
+// sdl::display_area for what else decides it.
+std::unique_ptr<Backend> make_sdl_backend(int settingScale = 0);
 
 }  // namespace platform::backend

@@ -3,8 +3,15 @@
 
 namespace platform {
 
-// Opens the program's window on the desktop and makes it the display. False,
-// with the reason on stderr, when no display can be reached.
-bool open_screen_display();
+// Opens the program's display on the desktop: each of its windows will be a
+// window of the desktop. scale enlarges everything shown 1 to 3 times (0: as
+// ZARKANE_SCALE in the environment says, which also wins over scale, else as
+// the display's pixel density asks). False, with the reason on stderr, when
+// no display can be reached.
+bool open_screen_display(int scale = 0);
+
+// A scale of 1 to 3 written as text; 0 for an empty text, and for any other
+// after a message on stderr naming from, where the text came from.
+int parse_display_scale(const char* text, const char* from);
 
 }  // namespace platform

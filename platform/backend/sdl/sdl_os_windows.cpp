@@ -1,0 +1,346 @@
+// One OS window per shown top-level window of the layer.
+#include "platform/backend/sdl/sdl_os_windows.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/backend/input.h"
+#include "platform/backend/sdl/sdl_window_manager.h"
+#include "platform/gdi/rect.h"
+
+namespace platform::backend::sdl {
+
+namespace {
+
+// How long the program's own focus requests are answered by the OS.
+constexpr Uint32 focus_answer_ms = 1000;
+
+bool same(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+// Copies area (the OS window's own layer pixels) from source, where the
+// window's pixel (0, 0) is source pixel sourceAt, enlarged scale times each
+// way by repeating pixels, so text and lines stay sharp.
+void copy_scaled(SDL_Surface* target, const gdi::Surface& source, POINT sourceAt, RECT area, int scale)
+{
+    area = rect_intersect(area, {0, 0, target->w / scale, target->h / scale});
+    area = rect_intersect(area, rect_offset({0, 0, source.width, source.height}, -sourceAt.x, -sourceAt.y));
+    if (rect_empty(area) || source.pixels.size() < static_cast<std::size_t>(source.width) * source.height) return;
+    const int width = rect_width(area) * scale;
+    const Uint32 format = target->format->format;
+    const bool direct = format == SDL_PIXELFORMAT_XRGB8888 || format == SDL_PIXELFORMAT_ARGB8888;
+    std::vector<Uint32> scratch(direct ? 0 : width);
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
+    auto* base = static_cast<Uint8*>(target->pixels);
+    for (int y = area.top; y < area.bottom; ++y) {
+        const gdi::Pixel* from = source.row(y + sourceAt.y) + area.left + sourceAt.x;
+        Uint8* first = base + static_cast<std::size_t>(y) * scale * target->pitch +
+                       (direct ? static_cast<std::size_t>(area.left) * scale * 4 : 0);
+        Uint32* row = direct ? reinterpret_cast<Uint32*>(first) : scratch.data();
+        if (scale == 1) {
+            std::memcpy(row, from, width * sizeof(Uint32));
+        } else {
+            for (int x = 0; x < rect_width(area); ++x) std::fill_n(row + x * scale, scale, from[x]);
+        }
+        if (!direct) {
+            // Any other window format: SDL converts the enlarged row.
+            SDL_ConvertPixels(width, 1, SDL_PIXELFORMAT_XRGB8888, scratch.data(), width * 4, format,
+                              first + static_cast<std::size_t>(area.left) * scale * target->format->BytesPerPixel,
+                              target->pitch);
+        }
+        const std::size_t bytes = static_cast<std::size_t>(width) * target->format->BytesPerPixel;
+        const std::size_t at = static_cast<std::size_t>(area.left) * scale * target->format->BytesPerPixel;
+        for (int k = 1; k < scale; ++k)
+            std::memcpy(base + (static_cast<std::size_t>(y) * scale + k) * target->pitch + at,
+                        base + static_cast<std::size_t>(y) * scale * target->pitch + at, bytes);
+    }
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+}
+
+}  // namespace
+
+OsWindows::OsWindow* OsWindows::find(HWND window, bool dropDown)
+{
+    for (auto& w : m_windows)
+        if (w->drop_down == dropDown && (dropDown || w->window == window)) return w.get();
+    return nullptr;
+}
+
+const OsWindows::OsWindow* OsWindows::find(Uint32 windowId) const
+{
+    SDL_Window* sdl = SDL_GetWindowFromID(windowId);
+    if (!sdl) return nullptr;
+    for (const auto& w : m_windows)
+        if (w->sdl.get() == sdl) return w.get();
+    return nullptr;
+}
+
+OsWindows::OsWindow* OsWindows::find(Uint32 windowId)
+{
+    return const_cast<OsWindow*>(static_cast<const OsWindows*>(this)->find(windowId));
+}
+
+OsWindows::OsWindow* OsWindows::make(const WindowView& view)
+{
+    Uint32 flags = SDL_WINDOW_HIDDEN;
+    // An open menu's list is a borderless popup that no window manager moves.
+    if (view.drop_down) flags |= SDL_WINDOW_POPUP_MENU | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR;
+    else if (view.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    const POINT at = m_area.to_display({view.content.left, view.content.top});
+    const int width = std::max(1, rect_width(view.content)) * m_area.scale;
+    const int height = std::max(1, rect_height(view.content)) * m_area.scale;
+    auto w = std::make_unique<OsWindow>();
+    w->sdl.reset(SDL_CreateWindow(view.title.c_str(), at.x, at.y, width, height, flags));
+    if (!w->sdl) {
+        std::fprintf(stderr, "SDL could not open a window for \"%s\": %s\n", view.title.c_str(), SDL_GetError());
+        return nullptr;
+    }
+    if (m_managed < 0) m_managed = window_manager_runs(w->sdl.get()) ? 1 : 0;
+    w->window = view.window;
+    w->drop_down = view.drop_down;
+    w->title = view.title;
+    w->content = w->known = view.content;
+    if (!view.drop_down) {
+        if (m_icon) SDL_SetWindowIcon(w->sdl.get(), m_icon.get());
+        if (OsWindow* owner = find(view.owner, false)) SDL_SetWindowModalFor(w->sdl.get(), owner->sdl.get());
+    }
+    m_windows.push_back(std::move(w));
+    return m_windows.back().get();
+}
+
+void OsWindows::place(OsWindow& w, const WindowView& view)
+{
+    const RECT before = w.content;
+    w.content = view.content;
+    if (view.state != w.requested) {
+        switch (view.state) {
+        case ViewState::Minimised: SDL_MinimizeWindow(w.sdl.get()); break;
+        case ViewState::Maximised:
+            // A window manager chooses the maximised size; without one it is the usable area.
+            if (managed()) {
+                SDL_MaximizeWindow(w.sdl.get());
+                w.awaiting_manager = true;
+            }
+            break;
+        case ViewState::Normal:
+            if (w.os_maximised || w.requested == ViewState::Minimised) SDL_RestoreWindow(w.sdl.get());
+            w.os_maximised = false;
+            break;
+        }
+        w.requested = view.state;
+    }
+    if (view.state == ViewState::Minimised) return;
+    const bool manager_places = managed() && (view.state == ViewState::Maximised || w.os_maximised);
+    RECT target = view.content;
+    if (view.state == ViewState::Maximised && !managed()) target = {0, 0, m_area.width, m_area.height};
+    if (!manager_places && !same(target, w.known)) {
+        if (target.left != w.known.left || target.top != w.known.top) {
+            const POINT at = m_area.to_display({target.left, target.top});
+            SDL_SetWindowPosition(w.sdl.get(), at.x, at.y);
+        }
+        if (rect_width(target) != rect_width(w.known) || rect_height(target) != rect_height(w.known)) {
+            SDL_SetWindowSize(w.sdl.get(), std::max(1, rect_width(target)) * m_area.scale,
+                              std::max(1, rect_height(target)) * m_area.scale);
+        }
+        w.known = target;
+    }
+    if (rect_width(before) != rect_width(w.content) || rect_height(before) != rect_height(w.content)) w.redraw = true;
+    w.correction_due = !same(w.known, w.content) && !(manager_places && w.awaiting_manager);
+}
+
+void OsWindows::draw(OsWindow& w, const WindowView& view, const RECT& changed, const WindowView* dropDown)
+{
+    SDL_Surface* target = SDL_GetWindowSurface(w.sdl.get());
+    if (!target || !view.pixels) return;
+    const int scale = m_area.scale;
+    const POINT origin{view.content.left, view.content.top};
+    RECT area = w.redraw ? view.content : rect_intersect(changed, view.content);
+    if (rect_empty(area) && w.shown) return;
+    area = rect_offset(area, -origin.x, -origin.y);
+    copy_scaled(target, *view.pixels, view.offset, area, scale);
+    if (dropDown && dropDown->pixels) {
+        const POINT at{origin.x - dropDown->content.left, origin.y - dropDown->content.top};
+        copy_scaled(target, *dropDown->pixels, at, area, scale);
+    }
+    if (w.redraw) {
+        // An OS window larger than the window (a resize on its way) shows black beyond it.
+        const int right = std::min(target->w, rect_width(view.content) * scale);
+        const int bottom = std::min(target->h, rect_height(view.content) * scale);
+        const SDL_Rect beside{right, 0, target->w - right, target->h};
+        const SDL_Rect below{0, bottom, right, target->h - bottom};
+        if (beside.w > 0) SDL_FillRect(target, &beside, 0);
+        if (below.h > 0) SDL_FillRect(target, &below, 0);
+    }
+    if (!w.shown) {
+        note_focus_request(w.sdl.get());
+        SDL_ShowWindow(w.sdl.get());
+        w.shown = true;
+        w.redraw = true;
+    }
+    if (w.redraw) {
+        SDL_UpdateWindowSurface(w.sdl.get());
+    } else {
+        const SDL_Rect r{area.left * scale, area.top * scale, rect_width(area) * scale, rect_height(area) * scale};
+        SDL_UpdateWindowSurfaceRects(w.sdl.get(), &r, 1);
+    }
+    w.redraw = false;
+}
+
+void OsWindows::present(const std::vector<WindowView>& views, const RECT& changed)
+{
+    for (auto& w : m_windows) w->seen = false;
+    const WindowView* dropDown = nullptr;
+    const WindowView* dropDownOwner = nullptr;
+    for (const WindowView& v : views)
+        if (v.drop_down) dropDown = &v;
+    if (dropDown) {
+        for (const WindowView& v : views)
+            if (!v.drop_down && v.window == dropDown->owner &&
+                same(rect_intersect(v.content, dropDown->content), dropDown->content))
+                dropDownOwner = &v;
+    }
+    bool focus_due = false;
+    // Bottom first: owners have their OS windows before the windows they own.
+    for (auto it = views.rbegin(); it != views.rend(); ++it) {
+        const WindowView& view = *it;
+        // A list that fits inside its owner is drawn there.
+        if (view.drop_down && dropDownOwner) continue;
+        OsWindow* w = find(view.window, view.drop_down);
+        if (!w) w = make(view);
+        if (!w) continue;
+        w->seen = true;
+        if (view.title != w->title) {
+            SDL_SetWindowTitle(w->sdl.get(), view.title.c_str());
+            w->title = view.title;
+        }
+        place(*w, view);
+        if (view.state == ViewState::Minimised) continue;
+        focus_due = focus_due || !w->shown;
+        draw(*w, view, changed, &view == dropDownOwner ? dropDown : nullptr);
+    }
+    const auto gone = std::remove_if(m_windows.begin(), m_windows.end(), [](const auto& w) { return !w->seen; });
+    focus_due = focus_due || gone != m_windows.end();
+    m_windows.erase(gone, m_windows.end());
+
+    HWND active = nullptr;
+    for (const WindowView& v : views)
+        if (v.active) active = v.window;
+    OsWindow* shown_active = active ? find(active, false) : nullptr;
+    focus_due = focus_due || active != m_active;
+    if (focus_due && shown_active) note_focus_request(shown_active->sdl.get());
+    if (active != m_active && shown_active) SDL_RaiseWindow(shown_active->sdl.get());
+    m_active = active;
+    // Without a window manager nobody hands the keyboard on when a window
+    // comes or goes; it stays with the active window.
+    if (focus_due && !managed() && shown_active) SDL_SetWindowInputFocus(shown_active->sdl.get());
+    // An open menu follows the pointer over every window.
+    const bool capture = dropDown != nullptr;
+    if (capture != m_capturing) {
+        SDL_CaptureMouse(capture ? SDL_TRUE : SDL_FALSE);
+        m_capturing = capture;
+    }
+}
+
+std::optional<POINT> OsWindows::screen_point(Uint32 windowId, int x, int y) const
+{
+    const OsWindow* w = find(windowId);
+    if (!w) return std::nullopt;
+    const int scale = m_area.scale;
+    const auto down = [scale](int v) { return v >= 0 ? v / scale : -((-v + scale - 1) / scale); };
+    return POINT{w->content.left + down(x), w->content.top + down(y)};
+}
+
+void OsWindows::route(const SDL_WindowEvent& event)
+{
+    OsWindow* w = find(event.windowID);
+    if (!w) return;
+    if (event.event == SDL_WINDOWEVENT_EXPOSED) {
+        show_again(event.windowID);
+        return;
+    }
+    if (w->drop_down) return;
+    const HWND window = w->window;
+    switch (event.event) {
+    case SDL_WINDOWEVENT_MOVED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: {
+        // Where the window is now: later moves may have overtaken this event.
+        int x = 0, y = 0, width = 0, height = 0;
+        SDL_GetWindowPosition(w->sdl.get(), &x, &y);
+        SDL_GetWindowSize(w->sdl.get(), &width, &height);
+        const POINT at = m_area.to_screen(x, y);
+        const RECT now{at.x, at.y, at.x + std::max(1, width / m_area.scale), at.y + std::max(1, height / m_area.scale)};
+        if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) w->redraw = true;
+        w->awaiting_manager = false;
+        w->known = now;
+        if (w->requested != ViewState::Minimised && !same(now, w->content)) {
+            w->content = now;
+            w->correction_due = false;
+            input::window_placed(window, now);
+        }
+        break;
+    }
+    case SDL_WINDOWEVENT_MINIMIZED:
+        w->requested = ViewState::Minimised;
+        input::window_state(window, ViewState::Minimised);
+        break;
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        w->os_maximised = true;
+        w->requested = ViewState::Maximised;
+        input::window_state(window, ViewState::Maximised);
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+        w->os_maximised = false;
+        w->requested = ViewState::Normal;
+        input::window_state(window, ViewState::Normal);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        if (!focus_requested(w->sdl.get(), event.timestamp)) input::window_focused(window);
+        break;
+    case SDL_WINDOWEVENT_CLOSE: input::window_close(window); break;
+    default: break;
+    }
+}
+
+void OsWindows::route_corrections()
+{
+    for (auto& w : m_windows) {
+        if (!w->correction_due || w->drop_down) continue;
+        w->correction_due = false;
+        w->content = w->known;
+        input::window_placed(w->window, w->known);
+    }
+}
+
+void OsWindows::note_focus_request(SDL_Window* window)
+{
+    const Uint32 now = SDL_GetTicks();
+    std::erase_if(m_focus_requests, [&](const FocusRequest& r) { return now - r.ticks > focus_answer_ms; });
+    m_focus_requests.push_back({window, now});
+}
+
+bool OsWindows::focus_requested(SDL_Window* window, Uint32 ticks) const
+{
+    return std::any_of(m_focus_requests.begin(), m_focus_requests.end(), [&](const FocusRequest& r) {
+        return r.window == window && ticks - r.ticks <= focus_answer_ms;
+    });
+}
+
+void OsWindows::show_again(Uint32 windowId)
+{
+    const OsWindow* w = find(windowId);
+    if (w && w->shown) SDL_UpdateWindowSurface(w->sdl.get());
+}
+
+void OsWindows::set_icon(const IconImage* icon)
+{
+    if (!icon) return;
+    m_icon = icon_surface(*icon);
+    if (!m_icon) return;
+    for (auto& w : m_windows)
+        if (!w->drop_down) SDL_SetWindowIcon(w->sdl.get(), m_icon.get());
+}
+
+}  // namespace platform::backend::sdl

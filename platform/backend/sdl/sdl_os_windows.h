@@ -1,0 +1,82 @@
+// The OS windows that show the layer's top-level windows one by one: made,
+// placed, titled, scaled and drawn from the views, and their OS events
+// turned back into the layer's terms.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/backend/backend.h"
+#include "platform/backend/sdl/sdl_display_area.h"
+#include "platform/backend/sdl/sdl_pointer.h"
+
+namespace platform::backend::sdl {
+
+class OsWindows {
+public:
+    explicit OsWindows(const DisplayArea& area) : m_area(area) {}
+    OsWindows(const OsWindows&) = delete;
+    OsWindows& operator=(const OsWindows&) = delete;
+
+    void present(const std::vector<WindowView>& views, const RECT& changed);
+    // The layer's screen point under a point of one of the OS windows; none
+    // for a window that is not ours.
+    std::optional<POINT> screen_point(Uint32 windowId, int x, int y) const;
+    // Feeds what the OS did to a window into the layer.
+    void route(const SDL_WindowEvent& event);
+    // Tells the layer where the OS keeps windows that the layer placed
+    // elsewhere (a maximised window's real size, for one).
+    void route_corrections();
+    // Shows a window's last frame again where the OS lost it.
+    void show_again(Uint32 windowId);
+    void set_icon(const IconImage* icon);
+
+private:
+    using WindowPtr = std::unique_ptr<SDL_Window, void (*)(SDL_Window*)>;
+    struct OsWindow {
+        HWND window = nullptr;
+        bool drop_down = false;
+        WindowPtr sdl{nullptr, SDL_DestroyWindow};
+        RECT content{};  // where the layer last had it, in screen pixels
+        RECT known{};    // where the OS has it, in screen pixels
+        ViewState requested = ViewState::Normal;
+        bool os_maximised = false;
+        bool awaiting_manager = false;  // maximise asked for, the manager's answer not yet seen
+        bool shown = false;
+        bool redraw = true;  // every pixel is due
+        bool correction_due = false;
+        bool seen = false;
+        std::string title;
+    };
+
+    OsWindow* find(HWND window, bool dropDown);
+    OsWindow* find(Uint32 windowId);
+    const OsWindow* find(Uint32 windowId) const;
+    OsWindow* make(const WindowView& view);  // null when the OS cannot make it
+    void place(OsWindow& w, const WindowView& view);
+    void draw(OsWindow& w, const WindowView& view, const RECT& changed, const WindowView* dropDown);
+    bool managed() const { return m_managed != 0; }
+
+    DisplayArea m_area;
+    std::vector<std::unique_ptr<OsWindow>> m_windows;
+    SurfacePtr m_icon{nullptr, SDL_FreeSurface};
+    // Focus the program itself gave an OS window lately (by showing, raising
+    // or focusing it), with SDL's clock: its focus events are answers, not
+    // the user's choice, even when they arrive after a newer request.
+    struct FocusRequest {
+        SDL_Window* window;
+        Uint32 ticks;
+    };
+    void note_focus_request(SDL_Window* window);
+    bool focus_requested(SDL_Window* window, Uint32 ticks) const;
+    std::vector<FocusRequest> m_focus_requests;
+    HWND m_active = nullptr;
+    bool m_capturing = false;
+    int m_managed = -1;  // is there a window manager? -1 until the first window asks
+};
+
+}  // namespace platform::backend::sdl

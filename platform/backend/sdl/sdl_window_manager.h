@@ -1,0 +1,14 @@
+// Whether a window manager looks after the OS windows.
+#pragma once
+
+#include <SDL.h>
+
+namespace platform::backend::sdl {
+
+// True when a window manager runs on the window's display (on X11: one
+// holds the screen's WM_Sn selection; other systems always have one). Without
+// one, windows stay exactly where they are put and nobody maximises them or
+// moves the keyboard focus.
+bool window_manager_runs(SDL_Window* window);
+
+}  // namespace platform::backend::sdl

@@ -1,0 +1,67 @@
+// The views a backend that shows windows apart presents.
+#include "platform/win/window_views.h"
+
+#include "platform/gdi/rect.h"
+#include "platform/messages.h"
+#include "platform/win/desktop.h"
+#include "platform/win/nonclient.h"
+#include "platform/win/window_object.h"
+
+namespace platform::win {
+
+RECT content_in_window(const Window& topLevel)
+{
+    const FrameMetrics m = frame_metrics(topLevel);
+    const int w = rect_width(topLevel.rect);
+    const int h = rect_height(topLevel.rect);
+    RECT r{m.border, m.border + m.caption, w - m.border, h - m.border};
+    if (r.right < r.left) r.right = r.left;
+    if (r.bottom < r.top) r.bottom = r.top;
+    return r;
+}
+
+namespace {
+
+backend::ViewState view_state(ShowState state)
+{
+    switch (state) {
+    case ShowState::Minimised: return backend::ViewState::Minimised;
+    case ShowState::Maximised: return backend::ViewState::Maximised;
+    default: return backend::ViewState::Normal;
+    }
+}
+
+}  // namespace
+
+std::vector<backend::WindowView> window_views(const gdi::Surface* dropDown, POINT dropDownAt, HWND dropDownOwner)
+{
+    std::vector<backend::WindowView> views;
+    const Desktop& d = desktop();
+    for (HWND h : d.z_order) {
+        const Window* w = find(h);
+        if (!w || !w->visible() || !w->surface) continue;
+        const RECT content = content_in_window(*w);
+        backend::WindowView v;
+        v.window = h;
+        v.owner = find(w->owner) ? w->owner : nullptr;
+        v.content = rect_offset(content, w->rect.left, w->rect.top);
+        v.pixels = w->surface.get();
+        v.offset = {content.left, content.top};
+        v.title = w->text;
+        v.state = view_state(w->show_state);
+        v.active = d.active == h;
+        v.resizable = (w->style & WS_THICKFRAME) != 0;
+        views.push_back(std::move(v));
+    }
+    if (dropDown) {
+        backend::WindowView v;
+        v.owner = dropDownOwner;
+        v.content = {dropDownAt.x, dropDownAt.y, dropDownAt.x + dropDown->width, dropDownAt.y + dropDown->height};
+        v.pixels = dropDown;
+        v.drop_down = true;
+        views.push_back(std::move(v));
+    }
+    return views;
+}
+
+}  // namespace platform::win
