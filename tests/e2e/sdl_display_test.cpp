@@ -1,13 +1,16 @@
-// The SDL display without an X server: key codes from SDL key events, and the
-// composed screen reaching the window surface (SDL's dummy video driver).
+// The SDL display without an X server: key codes from SDL key events, the
+// windows reaching OS windows of their own, and the scale (SDL's dummy video
+// driver).
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 
 #include "platform/backend/sdl/sdl_backend.h"
+#include "platform/backend/sdl/sdl_display_area.h"
 #include "platform/backend/sdl/sdl_keymap.h"
 #include "platform/gdi/surface.h"
 #include "platform/keyboard.h"
@@ -70,44 +73,121 @@ TEST(SdlDisplay, KeyCodes)
     EXPECT_FALSE(backend::sdl::key_event(sdl_key(SDL_SCANCODE_MUTE, SDLK_MUTE)));
 }
 
-TEST(SdlDisplay, PresentShowsTheScreenInTheWindow)
+// The OS window showing a view, found by its title.
+SDL_Window* window_titled(const char* title)
+{
+    for (Uint32 id = 1; id < 1000; ++id) {
+        SDL_Window* window = SDL_GetWindowFromID(id);
+        if (window && std::strcmp(SDL_GetWindowTitle(window), title) == 0) return window;
+    }
+    return nullptr;
+}
+
+Uint32 shown_pixel(SDL_Window* window, int x, int y)
+{
+    SDL_Surface* shown = SDL_GetWindowSurface(window);
+    if (!shown || x >= shown->w || y >= shown->h) return 0xDEADBEEF;
+    Uint8 r = 0, g = 0, b = 0;
+    const auto* row = static_cast<const Uint8*>(shown->pixels) + y * shown->pitch;
+    SDL_GetRGB(*reinterpret_cast<const Uint32*>(row + x * 4), shown->format, &r, &g, &b);
+    return (Uint32{r} << 16) | (Uint32{g} << 8) | b;
+}
+
+TEST(SdlDisplay, EachWindowShowsInAnOsWindowOfItsOwnEnlargedByTheScale)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    const auto display = backend::make_sdl_backend();
-    ASSERT_TRUE(display);
-    EXPECT_EQ(display->screen_width(), 1024);
-    EXPECT_EQ(display->screen_height(), 768);
-    SDL_Window* window = SDL_GetWindowFromID(1);
-    ASSERT_NE(window, nullptr);
+    for (const int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        setenv("ZARKANE_SCALE", std::to_string(scale).c_str(), 1);
+        const auto display = backend::make_sdl_backend();
+        unsetenv("ZARKANE_SCALE");
+        ASSERT_TRUE(display);
+        EXPECT_TRUE(display->shows_windows_apart());
+        EXPECT_EQ(display->screen_width(), 1024 / scale);
+        EXPECT_EQ(display->screen_height(), 768 / scale);
 
-    gdi::Surface screen(1024, 768, 0x00123456);
-    screen.row(0)[0] = 0x00FF0000;
-    screen.row(767)[1023] = 0x000000FF;
-    display->present(screen);
-    SDL_Surface* shown = SDL_GetWindowSurface(window);
-    ASSERT_NE(shown, nullptr);
-    const auto pixel = [shown](int x, int y) {
-        Uint8 r = 0, g = 0, b = 0;
-        const auto* row = static_cast<const Uint8*>(shown->pixels) + y * shown->pitch;
-        SDL_GetRGB(*reinterpret_cast<const Uint32*>(row + x * 4), shown->format, &r, &g, &b);
-        return (Uint32{r} << 16) | (Uint32{g} << 8) | b;
+        // A window's pixels, frame and caption included; the OS window shows
+        // the part from (3, 21) on, which the layer has at (100, 50).
+        gdi::Surface pixels(206, 124, 0x00C0C0C0);
+        pixels.row(21)[3] = 0x00FF0000;
+        pixels.row(120)[202] = 0x000000FF;
+        backend::WindowView view;
+        view.window = reinterpret_cast<HWND>(std::uintptr_t{1});
+        view.content = {100, 50, 300, 150};
+        view.pixels = &pixels;
+        view.offset = {3, 21};
+        view.title = "A window";
+        display->present_windows({view}, view.content);
+        SDL_Window* window = window_titled("A window");
+        ASSERT_NE(window, nullptr);
+        int x = 0, y = 0, width = 0, height = 0;
+        SDL_GetWindowPosition(window, &x, &y);
+        SDL_GetWindowSize(window, &width, &height);
+        EXPECT_EQ(x, 100 * scale);
+        EXPECT_EQ(y, 50 * scale);
+        EXPECT_EQ(width, 200 * scale);
+        EXPECT_EQ(height, 100 * scale);
+        EXPECT_EQ(shown_pixel(window, 0, 0), 0xFF0000u);
+        EXPECT_EQ(shown_pixel(window, scale - 1, scale - 1), 0xFF0000u);
+        EXPECT_EQ(shown_pixel(window, scale, 0), 0xC0C0C0u);
+        EXPECT_EQ(shown_pixel(window, 200 * scale - 1, 100 * scale - 1), 0x0000FFu);
+
+        // Only what changed is copied again; a new caption renames the OS window.
+        pixels.row(21 + 49)[3 + 50] = 0x00123456;
+        pixels.row(21)[3] = 0x00FFFFFF;
+        view.title = "Renamed";
+        display->present_windows({view}, {150, 99, 151, 100});
+        EXPECT_EQ(shown_pixel(window, 50 * scale, 49 * scale), 0x123456u);
+        EXPECT_EQ(shown_pixel(window, 0, 0), 0xFF0000u);
+        EXPECT_STREQ(SDL_GetWindowTitle(window), "Renamed");
+
+        // Pixels that do not hold what they claim are not read.
+        gdi::Surface broken;
+        broken.width = 206;
+        broken.height = 124;
+        view.pixels = &broken;
+        display->present_windows({view}, view.content);
+        EXPECT_EQ(shown_pixel(window, 50 * scale, 49 * scale), 0x123456u);
+
+        // A window no longer shown loses its OS window.
+        const Uint32 id = SDL_GetWindowID(window);
+        display->present_windows({}, {});
+        EXPECT_EQ(SDL_GetWindowFromID(id), nullptr);
+    }
+}
+
+TEST(SdlDisplay, ScaleComesFromTheEnvironmentThenTheSettingThenTheDisplay)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+    struct Case {
+        const char* environment;
+        int setting;
+        int scale;
+    } cases[] = {
+        {nullptr, 0, 1},  // the dummy display tells no density
+        {nullptr, 3, 3},
+        {"2", 3, 2},
+        {"", 2, 2},
+        {"4", 3, 3},  // out of range: ignored
+        {"2x", 0, 1},
     };
-    EXPECT_EQ(pixel(0, 0), 0xFF0000u);
-    EXPECT_EQ(pixel(500, 400), 0x123456u);
-    EXPECT_EQ(pixel(1023, 767), 0x0000FFu);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.environment ? c.environment : "(unset)");
+        if (c.environment) setenv("ZARKANE_SCALE", c.environment, 1);
+        else unsetenv("ZARKANE_SCALE");
+        const backend::sdl::DisplayArea area = backend::sdl::display_area(c.setting);
+        EXPECT_EQ(area.scale, c.scale);
+        EXPECT_EQ(area.width, 1024 / c.scale);
+        EXPECT_EQ(area.height, 768 / c.scale);
+    }
+    unsetenv("ZARKANE_SCALE");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 
-    // A screen smaller than the window (a resize on its way): black beyond it.
-    display->present(gdi::Surface(800, 600, 0x00FFFFFF));
-    EXPECT_EQ(pixel(799, 599), 0xFFFFFFu);
-    EXPECT_EQ(pixel(800, 10), 0u);
-    EXPECT_EQ(pixel(10, 600), 0u);
-
-    // A broken surface is ignored, not read past its pixels.
-    gdi::Surface broken;
-    broken.width = 1024;
-    broken.height = 768;
-    display->present(broken);
-    EXPECT_EQ(pixel(799, 599), 0xFFFFFFu);
+    for (const char* text : {"0", "4", "12", "-1", " 2", "two"})
+        EXPECT_EQ(backend::sdl::parse_scale(text, "a test"), 0) << text;
+    EXPECT_EQ(backend::sdl::parse_scale("", "a test"), 0);
+    EXPECT_EQ(backend::sdl::parse_scale("3", "a test"), 3);
 }
 
 TEST(SdlDisplay, EventsKeptWhileTheProgramIsBusyAreRoutedInOrderAtTheNextPoll)

@@ -4,9 +4,11 @@
 e2e_work=$(mktemp -d /tmp/zq-e2e-XXXXXX)
 e2e_xvfb_pid=""
 e2e_program_pid=""
+e2e_wm_pid=""
 
 e2e_cleanup() {
   if [ -n "$e2e_program_pid" ]; then kill "$e2e_program_pid" 2>/dev/null; wait "$e2e_program_pid" 2>/dev/null; fi
+  if [ -n "$e2e_wm_pid" ]; then kill "$e2e_wm_pid" 2>/dev/null; wait "$e2e_wm_pid" 2>/dev/null; fi
   if [ -n "$e2e_xvfb_pid" ]; then kill "$e2e_xvfb_pid" 2>/dev/null; wait "$e2e_xvfb_pid" 2>/dev/null; fi
   rm -rf "$e2e_work"
 }
@@ -19,18 +21,19 @@ e2e_fail() {
   exit 1
 }
 
+# Every tool a test needs: the usual ones and those named as arguments.
 e2e_require_tools() {
   local tool
-  for tool in Xvfb xdotool import; do
+  for tool in Xvfb xdotool import "$@"; do
     command -v "$tool" >/dev/null || e2e_fail "$tool is missing (scripts/install-deps installs it)"
   done
 }
 
 # Starts Xvfb on a display number it picks itself (free by construction) and
-# exports DISPLAY for it.
+# exports DISPLAY for it; $1 is the screen size (1024x768 unless given).
 e2e_start_xvfb() {
-  local number_file="$e2e_work/display"
-  Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 3>"$number_file" 2>"$e2e_work/xvfb.err" &
+  local number_file="$e2e_work/display" size=${1:-1024x768}
+  Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 "${size}x24" 3>"$number_file" 2>"$e2e_work/xvfb.err" &
   e2e_xvfb_pid=$!
   local tries
   for tries in $(seq 100); do
@@ -43,6 +46,19 @@ e2e_start_xvfb() {
   done
   cat "$e2e_work/xvfb.err" >&2
   e2e_fail "Xvfb did not start"
+}
+
+# Starts openbox as the window manager and waits until it manages the screen.
+e2e_start_window_manager() {
+  openbox --sm-disable >"$e2e_work/openbox.log" 2>&1 &
+  e2e_wm_pid=$!
+  local tries
+  for tries in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  cat "$e2e_work/openbox.log" >&2
+  e2e_fail "openbox did not start"
 }
 
 # Waits up to $2 seconds until the program's log holds a line matching $1.

@@ -236,12 +236,6 @@ void OsWindows::present(const std::vector<WindowView>& views, const RECT& change
     // Without a window manager nobody hands the keyboard on when a window
     // comes or goes; it stays with the active window.
     if (focus_due && !managed() && shown_active) SDL_SetWindowInputFocus(shown_active->sdl.get());
-    // An open menu follows the pointer over every window.
-    const bool capture = dropDown != nullptr;
-    if (capture != m_capturing) {
-        SDL_CaptureMouse(capture ? SDL_TRUE : SDL_FALSE);
-        m_capturing = capture;
-    }
 }
 
 std::optional<POINT> OsWindows::screen_point(Uint32 windowId, int x, int y) const

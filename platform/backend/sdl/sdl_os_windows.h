@@ -75,7 +75,6 @@ private:
     bool focus_requested(SDL_Window* window, Uint32 ticks) const;
     std::vector<FocusRequest> m_focus_requests;
     HWND m_active = nullptr;
-    bool m_capturing = false;
     int m_managed = -1;  // is there a window manager? -1 until the first window asks
 };
 
