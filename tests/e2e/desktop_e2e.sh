@@ -3,8 +3,9 @@
 # one OS window with the window manager's title bar and none drawn inside it,
 # a message box is an OS window of its own above its owner, the window
 # manager's close button ends the program, the card of the day is an OS window
-# of its dialog's size, and with ZARKANE_SCALE=2 everything is twice as large
-# and clicks land where the enlarged pictures are.
+# of its dialog's size (three times that with Scale=3 in the settings file),
+# and with ZARKANE_SCALE=2, which wins over the file, everything is twice as
+# large and clicks land where the enlarged pictures are.
 set -uo pipefail
 program=${1:?usage: desktop_e2e.sh PATH-TO-zarkane PATH-TO-zarkane-deck}
 deck=${2:?usage: desktop_e2e.sh PATH-TO-zarkane PATH-TO-zarkane-deck}
@@ -108,16 +109,26 @@ wait_window_count 1 >/dev/null
 click_close_button "$main"
 e2e_expect_exit 1 "the window manager's close button"
 
-# The card of the day: one OS window of the dialog's size.
+# The card of the day: one OS window of the dialog's size; Scale=3 added to
+# the settings file makes it three times as large.
 start_program 1_card_draw
 dialog=$(wait_window_count 1)
 window_area "$dialog"
 [ "$win_w" -lt 1024 ] && [ "$win_h" -lt 768 ] || e2e_fail "the card of the day's window is ${win_w} x ${win_h}"
+single="${win_w}x${win_h}"
 xdotool key Escape
 e2e_expect_exit 0 "Esc in 1_card_draw"
+printf 'Scale=3\r\n' >>"$folder/qvzark.ini"
+start_program 1_card_draw
+dialog=$(wait_window_count 1)
+window_area "$dialog"
+[ "${win_w}x${win_h}" = "$((${single%x*} * 3))x$((${single#*x} * 3))" ] ||
+  e2e_fail "with Scale=3 the card of the day's window is ${win_w} x ${win_h}, at 1 it was $single"
+xdotool key Escape
+e2e_expect_exit 0 "Esc in 1_card_draw at Scale=3"
 
-# Twice as large: the background covers 2000 x 2000 screen pixels, and a click
-# on the enlarged card opens its reading.
+# Twice as large, whatever the settings file says: the background covers
+# 2000 x 2000 screen pixels, and a click on the enlarged card opens its reading.
 export ZARKANE_SCALE=2
 start_program
 main=$(wait_window_count 1)

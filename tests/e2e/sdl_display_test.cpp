@@ -156,6 +156,47 @@ TEST(SdlDisplay, EachWindowShowsInAnOsWindowOfItsOwnEnlargedByTheScale)
     }
 }
 
+TEST(SdlDisplay, AMenuListDropsDownInsideItsOwnerWhereItFitsElseInAPopup)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const auto display = backend::make_sdl_backend();
+    ASSERT_TRUE(display);
+    gdi::Surface pixels(100, 80, 0x00C0C0C0);
+    backend::WindowView owner;
+    owner.window = reinterpret_cast<HWND>(std::uintptr_t{7});
+    owner.content = {200, 100, 300, 180};
+    owner.pixels = &pixels;
+    owner.title = "Owner";
+    gdi::Surface list(20, 30, 0x00000080);
+    backend::WindowView drop;
+    drop.owner = owner.window;
+    drop.pixels = &list;
+    drop.drop_down = true;
+    const auto os_windows = [] {
+        int n = 0;
+        for (Uint32 id = 1; id < 1000; ++id) n += SDL_GetWindowFromID(id) != nullptr;
+        return n;
+    };
+
+    drop.content = {210, 110, 230, 140};  // inside the owner
+    display->present_windows({drop, owner}, owner.content);
+    SDL_Window* window = window_titled("Owner");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(os_windows(), 1);
+    EXPECT_EQ(shown_pixel(window, 10, 10), 0x000080u);
+    EXPECT_EQ(shown_pixel(window, 30, 40), 0xC0C0C0u);
+
+    drop.content = {290, 170, 310, 200};  // reaching beyond it: a popup of its own
+    display->present_windows({drop, owner}, {210, 110, 310, 200});
+    EXPECT_EQ(os_windows(), 2);
+    EXPECT_EQ(shown_pixel(window, 10, 10), 0xC0C0C0u);
+
+    // Closed: the popup goes, the owner stays.
+    display->present_windows({owner}, drop.content);
+    EXPECT_EQ(os_windows(), 1);
+    EXPECT_NE(window_titled("Owner"), nullptr);
+}
+
 TEST(SdlDisplay, ScaleComesFromTheEnvironmentThenTheSettingThenTheDisplay)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
