@@ -28,7 +28,8 @@ constexpr int wheel_step = 120;  // one notch of the wheel, as the layer counts 
 
 class SdlBackend final : public Backend {
 public:
-    explicit SdlBackend(const sdl::DisplayArea& area) : m_area(area), m_windows(std::in_place, area)
+    explicit SdlBackend(const sdl::DisplayArea& area)
+        : m_area(area), m_windows(std::in_place, area), m_cursors(area.scale)
     {
         SDL_StartTextInput();
         SDL_PumpEvents();

@@ -93,7 +93,12 @@ OsWindows::OsWindow* OsWindows::make(const WindowView& view)
     const int width = std::max(1, rect_width(view.content)) * m_area.scale;
     const int height = std::max(1, rect_height(view.content)) * m_area.scale;
     auto w = std::make_unique<OsWindow>();
+    // A window with an owner (a dialog, a message box) tells the window
+    // manager it is a dialog: no maximise box, kept with its owner.
+    const bool dialog = view.owner != nullptr && !view.drop_down;
+    if (dialog) SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "_NET_WM_WINDOW_TYPE_DIALOG");
     w->sdl.reset(SDL_CreateWindow(view.title.c_str(), at.x, at.y, width, height, flags));
+    if (dialog) SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "");
     if (!w->sdl) {
         std::fprintf(stderr, "SDL could not open a window for \"%s\": %s\n", view.title.c_str(), SDL_GetError());
         return nullptr;

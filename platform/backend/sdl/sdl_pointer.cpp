@@ -1,11 +1,12 @@
 // Pointers become SDL cursors from data and mask bits: mask 1 with data 1 is
 // black, mask 1 with data 0 white, mask 0 with data 0 transparent, and mask 0
 // with data 1 asks SDL for inverted pixels, which it shows black where the
-// display cannot invert.
+// display cannot invert. Each pixel becomes scale x scale of them, like
+// everything else the program shows.
 #include "platform/backend/sdl/sdl_pointer.h"
 
-#include <array>
 #include <cstdint>
+#include <vector>
 
 namespace platform::backend::sdl {
 
@@ -15,11 +16,12 @@ SDL_Cursor* CursorCache::cursor_for(const CursorImage& image)
     if (const auto it = m_cursors.find(key); it != m_cursors.end()) return it->second.get();
 
     constexpr int size = 32;
-    std::array<Uint8, size * size / 8> data{};
-    std::array<Uint8, size * size / 8> mask{};
-    for (int i = 0; i < size * size; ++i) {
+    const int side = size * m_scale;
+    std::vector<Uint8> data(static_cast<std::size_t>(side) * side / 8);
+    std::vector<Uint8> mask(data.size());
+    for (int i = 0; i < side * side; ++i) {
         const Uint8 bit = static_cast<Uint8>(0x80 >> (i % 8));
-        switch (image.pixels[i]) {
+        switch (image.pixels[(i / side / m_scale) * size + (i % side) / m_scale]) {
         case 1: data[i / 8] |= bit; mask[i / 8] |= bit; break;
         case 2: mask[i / 8] |= bit; break;
         case 3: data[i / 8] |= bit; break;
@@ -28,7 +30,11 @@ SDL_Cursor* CursorCache::cursor_for(const CursorImage& image)
     }
     const int hotX = image.hotX < 0 || image.hotX >= size ? 0 : image.hotX;
     const int hotY = image.hotY < 0 || image.hotY >= size ? 0 : image.hotY;
-    CursorPtr cursor(SDL_CreateCursor(data.data(), mask.data(), size, size, hotX, hotY), SDL_FreeCursor);
+    // The hot spot lands in the middle of its enlarged pixel.
+    const int middle = m_scale / 2;
+    CursorPtr cursor(SDL_CreateCursor(data.data(), mask.data(), side, side, hotX * m_scale + middle,
+                                      hotY * m_scale + middle),
+                     SDL_FreeCursor);
     if (!cursor) return nullptr;
     SDL_Cursor* result = cursor.get();
     m_cursors.emplace(std::move(key), std::move(cursor));

@@ -18,10 +18,13 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 // different classes does not create cursors over and over.
 class CursorCache {
 public:
+    // Pictures enlarged scale times each way.
+    explicit CursorCache(int scale = 1) : m_scale(scale) {}
     // The SDL cursor for the picture, or null when SDL cannot make one.
     SDL_Cursor* cursor_for(const CursorImage& image);
 
 private:
+    int m_scale;
     using Key = std::pair<std::pair<int, int>, decltype(CursorImage::pixels)>;
     std::map<Key, CursorPtr> m_cursors;
 };
