@@ -45,6 +45,10 @@ struct WindowView {
     bool drop_down = false;        // an open menu's list: no frame, above its owner
     bool active = false;
     bool resizable = false;
+    // The OS resized the window and the program has not repainted it yet:
+    // its OS window keeps showing the last picture rather than an erased one
+    // (the program may be pausing, as at start, before it paints).
+    bool awaiting_paint = false;
 };
 
 class Backend {

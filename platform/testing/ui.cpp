@@ -190,7 +190,6 @@ int Ui::current_pointer_id() const
 
 COLORREF Ui::screen_pixel(int x, int y) const
 {
-    win::compose_screen();
     const gdi::Surface& s = win::screen();
     if (x < 0 || y < 0 || x >= s.width || y >= s.height) return CLR_INVALID;
     return gdi::colorref_from_pixel(s.at(x, y));
@@ -198,7 +197,6 @@ COLORREF Ui::screen_pixel(int x, int y) const
 
 bool Ui::save_screenshot(const std::string& path) const
 {
-    win::compose_screen();
     return gdi::write_png(win::screen(), path.c_str());
 }
 

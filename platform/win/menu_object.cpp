@@ -117,9 +117,9 @@ PopupLayout layout_popup(const MenuPopup& popup, POINT at)
         if (!item.separator) width = std::max(width, look::popup_text_width(item.text) + 18 + 24);
         height += item.separator ? look::MENU_SEPARATOR_HEIGHT : look::MENU_ITEM_HEIGHT;
     }
-    const gdi::Surface& s = screen();
-    at.x = std::max(0, std::min<int>(at.x, s.width - width));
-    at.y = std::max(0, std::min<int>(at.y, s.height - height));
+    const SIZE s = screen_size();
+    at.x = std::max(0, std::min<int>(at.x, s.cx - width));
+    at.y = std::max(0, std::min<int>(at.y, s.cy - height));
     layout.screen_rect = {at.x, at.y, at.x + width, at.y + height};
     int y = at.y + look::POPUP_BORDER;
     for (const MenuItem& item : popup.items) {

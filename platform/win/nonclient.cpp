@@ -173,7 +173,7 @@ RECT minimised_bar_rect(const Window& topLevel)
             ++slot;
         }
     }
-    const int bottom = screen().height;
+    const int bottom = screen_size().cy;
     const int left = slot * MINIMISED_BAR_WIDTH;
     return {left, bottom - MINIMISED_BAR_HEIGHT, left + MINIMISED_BAR_WIDTH, bottom};
 }
@@ -189,8 +189,8 @@ void draw_minimised_bar(Window& topLevel)
 
 void minimised_bars_moved()
 {
-    const gdi::Surface& s = screen();
-    mark_screen_dirty({0, s.height - MINIMISED_BAR_HEIGHT, s.width, s.height});
+    const SIZE s = screen_size();
+    mark_screen_dirty({0, s.cy - MINIMISED_BAR_HEIGHT, s.cx, s.cy});
 }
 
 void draw_nonclient(Window& topLevel)

@@ -37,6 +37,7 @@ void window_placed(HWND window, const RECT& content)
         return;
     if (!set_top_level_rect(*w, r)) return;
     erase_and_invalidate(*w);
+    w->resized_by_os = true;
     const RECT c = client_in_window(*w);
     const WPARAM kind = w->show_state == ShowState::Maximised ? 2 : 0;
     SendMessageA(window, WM_SIZE, kind, MAKELPARAM(rect_width(c), rect_height(c)));

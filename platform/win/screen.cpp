@@ -21,6 +21,10 @@ constexpr gdi::Pixel DESKTOP_COLOUR = 0x008080;
 constexpr std::int64_t PRESENT_INTERVAL_MS = 30;
 
 struct ScreenState {
+    int width = 0;
+    int height = 0;
+    // Made when first composed: a backend that shows windows apart never
+    // needs them.
     gdi::Surface pixels;
     RECT dirty{};
     // What changed for a backend that shows windows apart: not cut to the
@@ -38,9 +42,10 @@ ScreenState& state()
 {
     static ScreenState s = [] {
         ScreenState init;
-        auto& backend = backend::current_backend();
-        init.pixels = gdi::Surface(backend.screen_width(), backend.screen_height(), DESKTOP_COLOUR);
-        init.dirty = {0, 0, init.pixels.width, init.pixels.height};
+        const auto& backend = backend::current_backend();
+        init.width = std::max(1, backend.screen_width());
+        init.height = std::max(1, backend.screen_height());
+        init.dirty = {0, 0, init.width, init.height};
         return init;
     }();
     return s;
@@ -58,7 +63,17 @@ void blit(gdi::Surface& dst, const gdi::Surface& src, POINT at, const RECT& clip
 
 }  // namespace
 
-gdi::Surface& screen() { return state().pixels; }
+SIZE screen_size()
+{
+    const ScreenState& s = state();
+    return {s.width, s.height};
+}
+
+const gdi::Surface& screen()
+{
+    compose_screen();
+    return state().pixels;
+}
 
 void reset_screen()
 {
@@ -72,9 +87,11 @@ void resize_screen_surface(int width, int height)
     ScreenState& s = state();
     width = std::max(1, width);
     height = std::max(1, height);
+    s.width = width;
+    s.height = height;
     // The same size keeps its pixels: they are recomposed in full anyway.
-    if (width != s.pixels.width || height != s.pixels.height) s.pixels = gdi::Surface(width, height, DESKTOP_COLOUR);
-    s.dirty = {0, 0, s.pixels.width, s.pixels.height};
+    if (!s.pixels.pixels.empty() && (width != s.pixels.width || height != s.pixels.height)) s.pixels = gdi::Surface();
+    s.dirty = {0, 0, width, height};
 }
 
 bool windows_shown_apart() { return backend::current_backend().shows_windows_apart(); }
@@ -83,7 +100,7 @@ void mark_screen_dirty(const RECT& screenRect)
 {
     ScreenState& s = state();
     s.views_dirty = rect_union(s.views_dirty, screenRect);
-    s.dirty = rect_union(s.dirty, rect_intersect(screenRect, {0, 0, s.pixels.width, s.pixels.height}));
+    s.dirty = rect_union(s.dirty, rect_intersect(screenRect, {0, 0, s.width, s.height}));
 }
 
 void mark_window_dirty(const Window& topLevel, const RECT& rect)
@@ -95,6 +112,10 @@ void mark_window_dirty(const Window& topLevel, const RECT& rect)
 void compose_screen()
 {
     ScreenState& s = state();
+    if (s.pixels.pixels.empty()) {
+        s.pixels = gdi::Surface(s.width, s.height, DESKTOP_COLOUR);
+        s.dirty = {0, 0, s.width, s.height};
+    }
     if (rect_empty(s.dirty)) return;
     const RECT area = s.dirty;
     s.dirty = {};
@@ -162,10 +183,13 @@ void note_drawing(const gdi::Surface* target, const RECT& changed)
         const Window* w = find(h);
         if (w && w->surface.get() == target) {
             mark_window_dirty(*w, changed);
-            // What the program draws into a shown window is meant to be seen at
-            // once, even before its first paint: the main window's start banner
-            // stays on show through a pause of a second before any paint.
-            if (w->visible() && w->show_state != ShowState::Minimised) s.window_shown = true;
+            // What the program draws into a shown window's client area is
+            // meant to be seen at once, even before its first paint: the main
+            // window's start banner stays on show through a second before any
+            // paint. The layer's own drawing of a frame shows nothing early.
+            if (w->visible() && w->show_state != ShowState::Minimised &&
+                !rect_empty(rect_intersect(changed, client_in_window(*w))))
+                s.window_shown = true;
             break;
         }
     }

@@ -11,7 +11,10 @@ namespace platform::win {
 
 struct Window;
 
-gdi::Surface& screen();
+// The screen's size in the layer's pixels.
+SIZE screen_size();
+// The composed screen's pixels, brought up to date.
+const gdi::Surface& screen();
 void resize_screen_surface(int width, int height);
 void mark_screen_dirty(const RECT& screenRect);
 // rect is relative to the top-level window's own top left corner.

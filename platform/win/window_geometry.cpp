@@ -52,8 +52,8 @@ HWND child_at(const Window& window, POINT client)
 RECT maximised_rect(const Window& window)
 {
     const FrameMetrics m = frame_metrics(window);
-    const gdi::Surface& s = screen();
-    return {-m.border, -m.border, s.width + m.border, s.height + m.border};
+    const SIZE s = screen_size();
+    return {-m.border, -m.border, s.cx + m.border, s.cy + m.border};
 }
 
 bool set_top_level_rect(Window& window, const RECT& rect)
@@ -197,8 +197,8 @@ BOOL ShowWindow(HWND hwnd, int cmdShow)
             // A new window's pixels are face-coloured from its making, so what
             // the program drew before showing it the first time, in its
             // construct code, stays; the frame and controls paint later.
-            win::draw_nonclient(*w);
             win::invalidate(*w, nullptr, false);
+            win::draw_nonclient(*w);
         }
         w->shown_before = true;
     }
@@ -312,8 +312,8 @@ HWND WindowFromPoint(POINT screenPoint) { return win::window_at(screenPoint, nul
 
 int GetSystemMetrics(int index)
 {
-    if (index == SM_CXSCREEN) return win::screen().width;
-    if (index == SM_CYSCREEN) return win::screen().height;
+    if (index == SM_CXSCREEN) return win::screen_size().cx;
+    if (index == SM_CYSCREEN) return win::screen_size().cy;
     return 0;
 }
 

@@ -42,6 +42,7 @@ struct Window {
     int template_id = 0;
     bool has_invalid = false;
     RECT invalid{};                   // client coordinates
+    bool resized_by_os = false;       // top-level: the OS resized it and it has not painted since
     std::unique_ptr<gdi::Surface> surface;  // top-level windows: the whole window, frame included
     ShowState show_state = ShowState::Normal;
     RECT restored{};                  // top-level placement while not minimised or maximised

@@ -94,13 +94,16 @@ void invalidate(Window& w, const RECT* rect, bool erase)
 void validate(Window& w)
 {
     w.has_invalid = false;
+    w.resized_by_os = false;
     w.invalid = {};
 }
 
 void erase_and_invalidate(Window& w)
 {
-    if (!w.is_child()) draw_nonclient(w);
+    // Invalid first: a window drawing its frame has not yet painted, and
+    // must not be shown half made.
     invalidate(w, nullptr, true);
+    if (!w.is_child()) draw_nonclient(w);
 }
 
 void uncover(HWND parent, const RECT& area)

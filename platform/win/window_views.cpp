@@ -51,6 +51,7 @@ std::vector<backend::WindowView> window_views(const gdi::Surface* dropDown, POIN
         v.state = view_state(w->show_state);
         v.active = d.active == h;
         v.resizable = (w->style & WS_THICKFRAME) != 0;
+        v.awaiting_paint = w->resized_by_os;
         views.push_back(std::move(v));
     }
     if (dropDown) {

@@ -82,8 +82,11 @@ TEST(LongDrawing, InputArrivingWhileTheProgramDrawsIsRoutedInOrderAtTheNextLookA
 TEST(LongDrawing, NothingShowsBeforeTheFirstWindowButWhatItDrawsBeforeItsFirstPaintShowsAtOnce)
 {
     platform::testing::Harness h;
+    win::clock::advance(100);  // well past any present, as at a real start
     const HWND first = probe::top_level("first");
-    EXPECT_EQ(h.display().present_count(), 0) << "the bare desktop was shown";
+    ShowWindow(first, SW_SHOWMAXIMIZED);
+    SetWindowTextA(first, "first, maximised");
+    EXPECT_EQ(h.display().present_count(), 0) << "the bare desktop or the unpainted window was shown";
 
     // A start banner drawn by the window's construct code and held for a
     // second, before the window has read its first paint message.

@@ -131,6 +131,22 @@ TEST_F(OsWindows, TheWindowFollowsWhereAndHowTheOsShowsIt)
     }
 }
 
+TEST_F(OsWindows, AWindowTheOsResizedShowsItsLastPictureUntilItHasPainted)
+{
+    const HWND w = probe::top_level("main", nullptr, MAIN_STYLE);
+    dispatch_posted();
+    const auto awaiting_paint = [w] {
+        for (const backend::WindowView& v : win::window_views(nullptr, {}, nullptr))
+            if (v.window == w) return v.awaiting_paint;
+        return false;
+    };
+    ASSERT_FALSE(awaiting_paint());
+    input::window_placed(w, {300, 200, 500, 350});
+    EXPECT_TRUE(awaiting_paint()) << "the erased window would show until the program paints";
+    dispatch_posted();
+    EXPECT_FALSE(awaiting_paint());
+}
+
 TEST_F(OsWindows, CloseAndFocusReachOnlyEnabledWindows)
 {
     const HWND main = probe::top_level("main");

@@ -158,6 +158,10 @@ void OsWindows::place(OsWindow& w, const WindowView& view)
 
 void OsWindows::draw(OsWindow& w, const WindowView& view, const RECT& changed, const WindowView* dropDown)
 {
+    if (view.awaiting_paint && w.shown) {
+        w.redraw = true;
+        return;
+    }
     SDL_Surface* target = SDL_GetWindowSurface(w.sdl.get());
     if (!target || !view.pixels) return;
     const int scale = m_area.scale;
