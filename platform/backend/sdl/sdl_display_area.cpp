@@ -41,7 +41,7 @@ int parse_scale(const char* text, const char* from)
 {
     if (text == nullptr || *text == '\0') return 0;
     if ((text[0] >= '1' && text[0] <= '0' + max_scale) && text[1] == '\0') return text[0] - '0';
-    std::fprintf(stderr, "zarkane: %s \"%s\" is not a scale of 1, 2 or 3; ignored\n", from, text);
+    std::fprintf(stderr, "display: %s \"%s\" is not a scale of 1, 2 or 3; ignored\n", from, text);
     return 0;
 }
 
