@@ -1,5 +1,6 @@
-// Finds faces by family name through fontconfig, checking the family it
-// returns (it silently substitutes), and opens them with FreeType.
+// Finds faces by family name, first where the program's own fonts are
+// installed, then through fontconfig, checking the family each file holds
+// (fontconfig silently substitutes), and opens them with FreeType.
 
 #include "platform/gdi/font_catalog.h"
 
@@ -10,7 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <future>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <optional>
@@ -60,12 +61,14 @@ Substitution substitution_for(const std::string& family)
     return {{family, "Liberation Sans", "DejaVu Sans"}};
 }
 
-// fontconfig's reading of its configuration, when it was started early.
-std::future<bool>& early_configuration()
-{
-    static std::future<bool> reading;
-    return reading;
-}
+// Where the faces the program is made for are installed (fonts-liberation).
+// Looking there first spares the start fontconfig's reading of its whole
+// configuration, tens of milliseconds.
+constexpr const char* known_folder = "/usr/share/fonts/truetype/liberation/";
+constexpr struct {
+    const char* family;
+    const char* file;
+} known_families[] = {{"liberation sans", "LiberationSans"}, {"liberation serif", "LiberationSerif"}};
 
 class FontSystem {
 public:
@@ -73,8 +76,6 @@ public:
     {
         if (FT_Init_FreeType(&m_library) != 0)
             m_library = nullptr;
-        std::future<bool>& early = early_configuration();
-        m_fontconfig = early.valid() ? early.get() : FcInit() == FcTrue;
     }
     ~FontSystem()
     {
@@ -82,16 +83,18 @@ public:
         if (m_library)
             FT_Done_FreeType(m_library);
         // Releases fontconfig's caches, so leak checkers see a clean exit.
-        if (m_fontconfig)
+        if (m_fontconfig == Fontconfig::Ready)
             FcFini();
     }
     FontSystem(const FontSystem&) = delete;
     FontSystem& operator=(const FontSystem&) = delete;
 
     // The file of the family (exactly that family, when exact), or nothing.
-    std::optional<FontFile> match(const char* family, bool bold, bool italic, bool exact) const
+    std::optional<FontFile> match(const char* family, bool bold, bool italic, bool exact)
     {
-        if (!m_fontconfig)
+        if (auto known = known_file(family, bold, italic))
+            return known;
+        if (!fontconfig())
             return std::nullopt;
         FcPattern* pattern = FcPatternCreate();
         FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
@@ -144,6 +147,42 @@ public:
     }
 
 private:
+    enum class Fontconfig { Unread, Ready, Failed };
+
+    bool fontconfig()
+    {
+        if (m_fontconfig == Fontconfig::Unread)
+            m_fontconfig = FcInit() == FcTrue ? Fontconfig::Ready : Fontconfig::Failed;
+        return m_fontconfig == Fontconfig::Ready;
+    }
+
+    // The installed file of one of the program's own families, when it holds
+    // that family in that style.
+    std::optional<FontFile> known_file(const char* family, bool bold, bool italic) const
+    {
+        // A configuration of the user's own choice decides alone.
+        const char* configuration = std::getenv("FONTCONFIG_FILE");
+        if (!m_library || (configuration && *configuration))
+            return std::nullopt;
+        const std::string wanted = lower(family);
+        for (const auto& known : known_families) {
+            if (wanted != known.family)
+                continue;
+            const char* style =
+                bold ? (italic ? "-BoldItalic.ttf" : "-Bold.ttf") : (italic ? "-Italic.ttf" : "-Regular.ttf");
+            const std::string path = std::string(known_folder) + known.file + style;
+            FT_Face face = nullptr;
+            if (FT_New_Face(m_library, path.c_str(), 0, &face) != 0)
+                return std::nullopt;
+            const bool holds = face->family_name && lower(face->family_name) == wanted &&
+                               ((face->style_flags & FT_STYLE_FLAG_BOLD) != 0) == bold &&
+                               ((face->style_flags & FT_STYLE_FLAG_ITALIC) != 0) == italic;
+            FT_Done_Face(face);
+            return holds ? std::optional<FontFile>(FontFile{path, 0}) : std::nullopt;
+        }
+        return std::nullopt;
+    }
+
     static bool has_family(FcPattern* pattern, const char* family)
     {
         const std::string wanted = lower(family);
@@ -155,7 +194,7 @@ private:
     }
 
     FT_Library m_library = nullptr;
-    bool m_fontconfig = false;
+    Fontconfig m_fontconfig = Fontconfig::Unread;
     std::map<std::tuple<std::string, int, int>, std::unique_ptr<FontFace>> m_faces;
 };
 
@@ -181,12 +220,6 @@ const FontFace* find_font(const FontRequest& request)
     if (const auto file = system.match("sans-serif", bold, request.italic, false))
         return system.open(*file, height, sub.scale);
     return nullptr;
-}
-
-void read_font_configuration_early()
-{
-    std::future<bool>& early = early_configuration();
-    if (!early.valid()) early = std::async(std::launch::async, [] { return FcInit() == FcTrue; });
 }
 
 const FontFace* system_font()

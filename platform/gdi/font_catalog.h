@@ -18,9 +18,6 @@ struct FontRequest {
 // The face for a request, or null when no font at all can be loaded. Faces
 // live for the rest of the run.
 const FontFace* find_font(const FontRequest& request);
-// Lets fontconfig read its configuration (tens of milliseconds) on a helper
-// thread while the display opens; the first font looked up waits for it.
-void read_font_configuration_early();
 // The system font: the default font of every context.
 const FontFace* system_font();
 

@@ -17,7 +17,6 @@
 #include "platform/backend/sdl/sdl_os_windows.h"
 #include "platform/backend/sdl/sdl_pointer.h"
 #include "platform/backend/sdl/sdl_sound.h"
-#include "platform/gdi/font_catalog.h"
 #include "platform/keyboard.h"
 #include "platform/messages.h"
 
@@ -170,7 +169,6 @@ void SdlBackend::handle_mouse_button(const SDL_MouseButtonEvent& event)
 
 std::unique_ptr<Backend> make_sdl_backend(int settingScale)
 {
-    gdi::read_font_configuration_early();
     // Plain window-surface presenting: the screen is composed in memory, and a
     // copy into shared memory is the fastest way to show it.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
