@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/gdi/pixel_memory.h"
 #include "platform/types.h"
 
 namespace platform::gdi {
@@ -24,7 +25,7 @@ constexpr COLORREF colorref_from_pixel(Pixel p)
 struct Surface {
     int width = 0;
     int height = 0;
-    std::vector<Pixel> pixels;  // row by row, top row first
+    std::vector<Pixel, PixelAllocator<Pixel>> pixels;  // row by row, top row first
 
     Surface() = default;
     Surface(int w, int h, Pixel fill = 0) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h, fill) {}
