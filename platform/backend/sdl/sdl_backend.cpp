@@ -17,6 +17,7 @@
 #include "platform/backend/sdl/sdl_os_windows.h"
 #include "platform/backend/sdl/sdl_pointer.h"
 #include "platform/backend/sdl/sdl_sound.h"
+#include "platform/backend/sdl/sdl_window_manager.h"
 #include "platform/keyboard.h"
 #include "platform/messages.h"
 
@@ -192,6 +193,7 @@ std::unique_ptr<Backend> make_sdl_backend(int settingScale)
         SDL_Quit();
         return nullptr;
     }
+    sdl::survive_vanished_windows();
     // The OS windows open as the layer shows its windows.
     return std::make_unique<SdlBackend>(sdl::display_area(settingScale));
 }

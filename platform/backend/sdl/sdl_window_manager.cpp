@@ -3,6 +3,8 @@
 
 #include <SDL_syswm.h>
 
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #if defined(SDL_VIDEO_DRIVER_X11)
@@ -26,6 +28,33 @@ bool window_manager_runs(SDL_Window* window)
 #endif
     // The dummy and offscreen drivers have nobody to move windows either.
     return info.subsystem != SDL_SYSWM_UNKNOWN;
+}
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+namespace {
+
+XErrorHandler previous_handler = nullptr;
+
+int on_x_error(Display* display, XErrorEvent* error)
+{
+    if (error->error_code == BadWindow) {
+        std::fprintf(stderr, "display: an X request (opcode %d) named window 0x%lx, which is gone; ignored\n",
+                     static_cast<int>(error->request_code), error->resourceid);
+        return 0;
+    }
+    return previous_handler ? previous_handler(display, error) : 0;
+}
+
+}  // namespace
+#endif
+
+void survive_vanished_windows()
+{
+#if defined(SDL_VIDEO_DRIVER_X11)
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr || std::strcmp(driver, "x11") != 0 || previous_handler != nullptr) return;
+    previous_handler = XSetErrorHandler(on_x_error);
+#endif
 }
 
 }  // namespace platform::backend::sdl

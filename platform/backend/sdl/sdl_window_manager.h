@@ -11,4 +11,10 @@ namespace platform::backend::sdl {
 // moves the keyboard focus.
 bool window_manager_runs(SDL_Window* window);
 
+// On X11: a request that names an OS window the server no longer has (one
+// just closed, while a late request for it was on its way) is reported on
+// stderr and the program goes on, where Xlib would end it. Every other X
+// error ends it as before.
+void survive_vanished_windows();
+
 }  // namespace platform::backend::sdl
