@@ -3,17 +3,13 @@
 # out with real keypad keys and one mouse drag, saved on leaving, then run
 # from Spread > Run with its cards where the buttons were.
 set -uo pipefail
-program=${1:?usage: designer_e2e.sh PATH-TO-zarkane PATH-TO-zarkane-deck}
-deck=${2:?usage: designer_e2e.sh PATH-TO-zarkane PATH-TO-zarkane-deck}
-[ -x "$program" ] && [ -x "$deck" ] || { echo "SKIP: the program or the deck maker has not been built"; exit 77; }
 source "$(dirname "$0")/xvfb_session.sh"
+e2e_take_programs "$@"
 
 e2e_require_tools
 e2e_start_xvfb
 
-folder="$e2e_work/folder"
-mkdir -p "$folder"
-"$deck" "$folder/images" >/dev/null || e2e_fail "the deck maker failed"
+e2e_make_folder
 # Magenta card pictures, so a laid-out card is easy to see.
 write_magenta_picture() {
   printf 'BM\x46\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x02\0\0\0\x02\0\0\0\x01\0\x18\0\0\0\0\0\x10\0\0\0' >"$1"
@@ -22,8 +18,7 @@ write_magenta_picture() {
 }
 for card in $(seq 78); do write_magenta_picture "$folder/images/$card.bmp"; done
 
-(cd "$folder" && SDL_AUDIODRIVER=dummy exec "$program" 2>"$e2e_work/stderr") &
-e2e_program_pid=$!
+e2e_start_program
 e2e_wait_pixel 500 400 '#49C400'
 
 # The main window's OS window fills the screen (no window manager): its

@@ -7,26 +7,17 @@
 # and with ZARKANE_SCALE=2, which wins over the file, everything is twice as
 # large and clicks land where the enlarged pictures are.
 set -uo pipefail
-program=${1:?usage: desktop_e2e.sh PATH-TO-zarkane PATH-TO-zarkane-deck}
-deck=${2:?usage: desktop_e2e.sh PATH-TO-zarkane PATH-TO-zarkane-deck}
-[ -x "$program" ] && [ -x "$deck" ] || { echo "SKIP: the program or the deck maker has not been built"; exit 77; }
 source "$(dirname "$0")/xvfb_session.sh"
+e2e_take_programs "$@"
 
 e2e_require_tools openbox xprop xwininfo
 # Room for a 1000 x 1000 client area enlarged twice.
 e2e_start_xvfb 2600x2400
 e2e_start_window_manager
 
-folder="$e2e_work/folder"
-mkdir -p "$folder"
-"$deck" "$folder/images" >/dev/null || e2e_fail "the deck maker failed"
+e2e_make_folder
 # One position at client pixel (200, 200).
 printf 'version=2030\r\ntitle=One card\r\ncard0x=200\r\ncard0y=200\r\nhorizontal0=0\r\nNumCards=1\r\n' >"$folder/ONE.ZKS"
-
-start_program() {
-  (cd "$folder" && SDL_AUDIODRIVER=dummy exec "$program" "$@" 2>"$e2e_work/stderr") &
-  e2e_program_pid=$!
-}
 
 # The program's visible OS windows, one id a line.
 program_windows() { xdotool search --onlyvisible --pid "$e2e_program_pid" 2>/dev/null; }
@@ -78,7 +69,7 @@ click_close_button() {
 # The main window: one OS window titled with its caption, maximised by the
 # window manager; inside it the menu bar at the top and the background right
 # below it, no drawn caption.
-start_program
+e2e_start_program
 main=$(wait_window_count 1)
 e2e_wait_pixel 600 600 '#49C400'
 [ "$(xdotool search --name '^Quorvale Zarkane V2\.03$' | grep -c .)" -eq 1 ] ||
@@ -111,7 +102,7 @@ e2e_expect_exit 1 "the window manager's close button"
 
 # The card of the day: one OS window of the dialog's size; Scale=3 added to
 # the settings file makes it three times as large.
-start_program 1_card_draw
+e2e_start_program 1_card_draw
 dialog=$(wait_window_count 1)
 window_area "$dialog"
 [ "$win_w" -lt 1024 ] && [ "$win_h" -lt 768 ] || e2e_fail "the card of the day's window is ${win_w} x ${win_h}"
@@ -119,7 +110,7 @@ single="${win_w}x${win_h}"
 xdotool key Escape
 e2e_expect_exit 0 "Esc in 1_card_draw"
 printf 'Scale=3\r\n' >>"$folder/qvzark.ini"
-start_program 1_card_draw
+e2e_start_program 1_card_draw
 dialog=$(wait_window_count 1)
 window_area "$dialog"
 [ "${win_w}x${win_h}" = "$((${single%x*} * 3))x$((${single#*x} * 3))" ] ||
@@ -130,7 +121,7 @@ e2e_expect_exit 0 "Esc in 1_card_draw at Scale=3"
 # Twice as large, whatever the settings file says: the background covers
 # 2000 x 2000 screen pixels, and a click on the enlarged card opens its reading.
 export ZARKANE_SCALE=2
-start_program
+e2e_start_program
 main=$(wait_window_count 1)
 e2e_wait_pixel 1200 1200 '#49C400'
 window_area "$main"

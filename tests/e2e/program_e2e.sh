@@ -6,22 +6,17 @@
 # the main window started next shows, and the end of the program when its
 # display goes away.
 set -uo pipefail
-program=${1:?usage: program_e2e.sh PATH-TO-zarkane PATH-TO-zarkane-deck}
-deck=${2:?usage: program_e2e.sh PATH-TO-zarkane PATH-TO-zarkane-deck}
-[ -x "$program" ] && [ -x "$deck" ] || { echo "SKIP: the program or the deck maker has not been built"; exit 77; }
 source "$(dirname "$0")/xvfb_session.sh"
+e2e_take_programs "$@"
 
 e2e_require_tools
 e2e_start_xvfb
 
-folder="$e2e_work/folder"
-mkdir -p "$folder"
-"$deck" "$folder/images" >/dev/null || e2e_fail "the deck maker failed"
+e2e_make_folder
 
 # Starts the program in the working folder with the given command line.
 start_program() {
-  (cd "$folder" && SDL_AUDIODRIVER=dummy exec "$program" "$@" 2>"$e2e_work/stderr") &
-  e2e_program_pid=$!
+  e2e_start_program "$@"
   local tries
   for tries in $(seq 100); do
     xdotool search --onlyvisible --pid "$e2e_program_pid" >/dev/null 2>&1 && return 0

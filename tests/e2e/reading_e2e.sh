@@ -3,23 +3,18 @@
 # picker (its one spread), Enter in the shuffle dialog, then the drawn cards'
 # pictures on the main window where the spread puts them, the rest background.
 set -uo pipefail
-program=${1:?usage: reading_e2e.sh PATH-TO-zarkane PATH-TO-zarkane-deck}
-deck=${2:?usage: reading_e2e.sh PATH-TO-zarkane PATH-TO-zarkane-deck}
-[ -x "$program" ] && [ -x "$deck" ] || { echo "SKIP: the program or the deck maker has not been built"; exit 77; }
 source "$(dirname "$0")/xvfb_session.sh"
+e2e_take_programs "$@"
 
 e2e_require_tools
 e2e_start_xvfb
 
-folder="$e2e_work/folder"
-mkdir -p "$folder"
-"$deck" "$folder/images" >/dev/null || e2e_fail "the deck maker failed"
+e2e_make_folder
 # Two positions: upright at (200, 200), sideways at (500, 200), client pixels.
 printf 'version=2030\r\ntitle=Two cards\r\ncard0x=200\r\ncard0y=200\r\nhorizontal0=0\r\ncard1x=500\r\ncard1y=200\r\nhorizontal1=1\r\nNumCards=2\r\n' \
   >"$folder/TWO.ZKS"
 
-(cd "$folder" && SDL_AUDIODRIVER=dummy exec "$program" 2>"$e2e_work/stderr") &
-e2e_program_pid=$!
+e2e_start_program
 e2e_wait_pixel 800 600 '#49C400'
 
 xdotool key alt+s

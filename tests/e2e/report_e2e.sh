@@ -5,24 +5,19 @@
 # both GIFs must load: the image directory is written with its backslash,
 # which the browser takes as a folder separator.
 set -uo pipefail
-program=${1:?usage: report_e2e.sh PATH-TO-zarkane PATH-TO-zarkane-deck}
-deck=${2:?usage: report_e2e.sh PATH-TO-zarkane PATH-TO-zarkane-deck}
-[ -x "$program" ] && [ -x "$deck" ] || { echo "SKIP: the program or the deck maker has not been built"; exit 77; }
 browser=$(command -v chromium || command -v chromium-browser || true)
 [ -n "$browser" ] || { echo "SKIP: chromium is missing (scripts/install-deps installs it)"; exit 77; }
 source "$(dirname "$0")/xvfb_session.sh"
+e2e_take_programs "$@"
 
 e2e_require_tools
 e2e_start_xvfb
 
-folder="$e2e_work/folder"
-mkdir -p "$folder"
-"$deck" "$folder/images" >/dev/null || e2e_fail "the deck maker failed"
+e2e_make_folder
 printf 'version=2030\r\ntitle=Three cards\r\ncardmeaning0=Past*\r\ncardmeaning1=Present*\r\ncardmeaning2=Future*\r\ncard0x=100\r\ncard0y=100\r\ncard1x=250\r\ncard1y=100\r\ncard2x=400\r\ncard2y=100\r\nNumCards=3\r\n' \
   >"$folder/THREE.ZKS"
 
-(cd "$folder" && SDL_AUDIODRIVER=dummy exec "$program" 2>"$e2e_work/stderr") &
-e2e_program_pid=$!
+e2e_start_program
 e2e_wait_pixel 800 600 '#49C400'
 
 xdotool key alt+s

@@ -14,6 +14,27 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
+# The program and the deck maker under test, from the test's command line
+# ($1, $2); a test whose programs have not been built is skipped (exit 77).
+e2e_take_programs() {
+  program=${1:?usage: $(basename "$0") PATH-TO-zarkane PATH-TO-zarkane-deck}
+  deck=${2:?usage: $(basename "$0") PATH-TO-zarkane PATH-TO-zarkane-deck}
+  [ -x "$program" ] && [ -x "$deck" ] || { echo "SKIP: the program or the deck maker has not been built"; exit 77; }
+}
+
+# The program's working folder, $folder, with the default deck in it.
+e2e_make_folder() {
+  folder="$e2e_work/folder"
+  mkdir -p "$folder"
+  "$deck" "$folder/images" >/dev/null || e2e_fail "the deck maker failed"
+}
+
+# Starts the program in its working folder with the given command line.
+e2e_start_program() {
+  (cd "$folder" && SDL_AUDIODRIVER=dummy exec "$program" "$@" 2>"$e2e_work/stderr") &
+  e2e_program_pid=$!
+}
+
 e2e_fail() {
   echo "FAIL: $*" >&2
   if [ -f "$e2e_work/log" ]; then echo "--- program log:" >&2; cat "$e2e_work/log" >&2; fi
