@@ -157,14 +157,21 @@ private:
     }
 
     // The installed file of one of the program's own families, when it holds
-    // that family in that style.
-    std::optional<FontFile> known_file(const char* family, bool bold, bool italic) const
+    // that family in that style; each is looked at once.
+    std::optional<FontFile> known_file(const char* family, bool bold, bool italic)
     {
         // A configuration of the user's own choice decides alone.
         const char* configuration = std::getenv("FONTCONFIG_FILE");
         if (!m_library || (configuration && *configuration))
             return std::nullopt;
-        const std::string wanted = lower(family);
+        const auto [at, added] = m_known.try_emplace(std::make_tuple(lower(family), bold, italic));
+        if (added)
+            at->second = installed_file(std::get<0>(at->first), bold, italic);
+        return at->second;
+    }
+
+    std::optional<FontFile> installed_file(const std::string& wanted, bool bold, bool italic) const
+    {
         for (const auto& known : known_families) {
             if (wanted != known.family)
                 continue;
@@ -195,6 +202,7 @@ private:
 
     FT_Library m_library = nullptr;
     Fontconfig m_fontconfig = Fontconfig::Unread;
+    std::map<std::tuple<std::string, bool, bool>, std::optional<FontFile>> m_known;
     std::map<std::tuple<std::string, int, int>, std::unique_ptr<FontFace>> m_faces;
 };
 
