@@ -12,7 +12,7 @@
 int main(int argc, char** argv)
 {
     if (!platform::open_screen_display(scale_setting(INI_FILE_NAME))) {
-        std::fprintf(stderr, "zarkane: no display to show the program on (is DISPLAY set?)\n");
+        std::fprintf(stderr, "zarkane: not started: it would show no window\n");
         return 2;
     }
 

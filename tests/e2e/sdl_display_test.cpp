@@ -258,6 +258,22 @@ TEST(SdlDisplay, EventsKeptWhileTheProgramIsBusyAreRoutedInOrderAtTheNextPoll)
     EXPECT_TRUE(held('B'));
 }
 
+TEST(SdlDisplay, NoDesktopToShowTheWindowsOnIsSaidWithWhatToDo)
+{
+    // A Wayland desktop named but not there, and no X server: nothing is shown.
+    const std::string runtime = ::testing::TempDir();
+    setenv("SDL_VIDEODRIVER", "wayland", 1);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    setenv("WAYLAND_DISPLAY", "no-such-desktop", 1);
+    ::testing::internal::CaptureStderr();
+    const auto display = backend::make_sdl_backend();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    unsetenv("WAYLAND_DISPLAY");
+    EXPECT_FALSE(display);
+    EXPECT_NE(said.find("display: SDL could not reach a desktop"), std::string::npos) << said;
+    EXPECT_NE(said.find("with XWayland installed (Debian: xwayland), which sets DISPLAY"), std::string::npos) << said;
+}
+
 // A mono 8-bit WAV file of the given number of samples.
 std::string wav_bytes(std::uint32_t samples)
 {

@@ -98,11 +98,18 @@ TEST(RunScript, StartsTheProgramInsideTheFolderWithItsArgumentsUnchanged)
     EXPECT_TRUE(fs::exists(workdir / "images/78.bmp"));
 }
 
-TEST(RunScript, WithoutADisplaySaysSoAndFails)
+TEST(RunScript, WithoutADisplaySaysSoAndWhatToDoAndFails)
 {
     TemporaryFolder workdir;
-    const CommandResult started =
-        run_script("--workdir " + quoted(workdir.path()) + " 1_card_draw", "env -u DISPLAY -u WAYLAND_DISPLAY");
-    EXPECT_NE(started.exit_code, 0);
-    EXPECT_NE(started.output.find("no display"), std::string::npos) << started.output;
+    const std::string no_x = "env -u DISPLAY XDG_RUNTIME_DIR=" + quoted(workdir.path());
+    // No desktop named at all, and a Wayland one whose socket is not there.
+    const std::string environments[] = {"env -u DISPLAY -u WAYLAND_DISPLAY", no_x + " WAYLAND_DISPLAY=wayland-77",
+                                        "env -u DISPLAY -u XDG_RUNTIME_DIR WAYLAND_DISPLAY=wayland-0"};
+    for (const std::string& environment : environments) {
+        const CommandResult started = run_script("--workdir " + quoted(workdir.path() / "w") + " 1_card_draw", environment);
+        EXPECT_NE(started.exit_code, 0) << environment;
+        EXPECT_NE(started.output.find("no display"), std::string::npos) << started.output;
+        EXPECT_NE(started.output.find("XWayland installed"), std::string::npos) << started.output;
+        EXPECT_FALSE(fs::exists(workdir.path() / "w")) << environment;
+    }
 }

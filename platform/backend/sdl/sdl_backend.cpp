@@ -166,6 +166,24 @@ void SdlBackend::handle_mouse_button(const SDL_MouseButtonEvent& event)
                         event.type == SDL_MOUSEBUTTONDOWN);
 }
 
+// What a user can do when no window can be shown; the launcher says the same.
+constexpr const char* display_advice =
+    "start it on an X11 desktop, or on a Wayland desktop with XWayland installed (Debian: xwayland), "
+    "which sets DISPLAY";
+
+// Why SDL cannot draw into a window on this display; null when it can. Some
+// drivers have no plain window surface and draw through a GPU renderer
+// instead, which may be missing: a window would open but never show a picture.
+const char* why_windows_cannot_be_drawn()
+{
+    SDL_ClearError();
+    SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
+    const bool drawn = probe && SDL_GetWindowSurface(probe) != nullptr;
+    if (probe) SDL_DestroyWindow(probe);
+    if (drawn) return nullptr;
+    return *SDL_GetError() != '\0' ? SDL_GetError() : "it offers no window surface";
+}
+
 }  // namespace
 
 std::unique_ptr<Backend> make_sdl_backend(int settingScale)
@@ -179,7 +197,7 @@ std::unique_ptr<Backend> make_sdl_backend(int settingScale)
     // A click into a window that is not the active one acts at once, as in the layer.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "SDL could not start its video: %s\n", SDL_GetError());
+        std::fprintf(stderr, "display: SDL could not reach a desktop (%s): %s\n", SDL_GetError(), display_advice);
         return nullptr;
     }
     // When no display can be reached SDL quietly falls back to drivers that
@@ -189,7 +207,14 @@ std::unique_ptr<Backend> make_sdl_backend(int settingScale)
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if (driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
         (asked == nullptr || std::strcmp(asked, driver) != 0)) {
-        std::fprintf(stderr, "SDL found no display to open a window on\n");
+        std::fprintf(stderr, "display: no desktop to show the windows on (neither DISPLAY nor WAYLAND_DISPLAY names one): %s\n",
+                     display_advice);
+        SDL_Quit();
+        return nullptr;
+    }
+    if (const char* why = why_windows_cannot_be_drawn()) {
+        std::fprintf(stderr, "display: SDL's %s driver cannot draw the program's windows here (%s): %s\n",
+                     driver ? driver : "video", why, display_advice);
         SDL_Quit();
         return nullptr;
     }
