@@ -1,11 +1,14 @@
 # What `cmake --install` puts in place besides the executables: the launcher
-# that prepares a user's working folder, the shipped spreads, the reading
-# sounds, the desktop entry and the program's icon.
+# that prepares a user's working folder, the shipped spreads, the help page
+# with its pictures, the reading sounds, the desktop entry and the program's
+# icon.
 set(ZQ_SHARE_DIR ${CMAKE_INSTALL_DATADIR}/quorvale-zarkane)
 
 install(PROGRAMS ${PROJECT_SOURCE_DIR}/data/quorvale-zarkane DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/spreads/ DESTINATION ${ZQ_SHARE_DIR}/spreads
         FILES_MATCHING PATTERN "*.ZKS")
+file(GLOB ZQ_HELP_PICTURES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/readme-*.png)
+install(FILES ${PROJECT_SOURCE_DIR}/data/ReadMe.htm ${ZQ_HELP_PICTURES} DESTINATION ${ZQ_SHARE_DIR}/help)
 install(FILES ${PROJECT_SOURCE_DIR}/data/quorvale-zarkane.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
 # The icon is drawn from the program's own icon resource by the deck maker,

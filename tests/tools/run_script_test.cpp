@@ -1,5 +1,5 @@
 // The run command's preparation of the working folder: the default deck, the
-// shipped spreads and the reading sounds are added where files are missing,
+// shipped spreads, the reading sounds and the help page are added where files are missing,
 // and nothing a user already has there is ever overwritten.
 #include <gtest/gtest.h>
 
@@ -40,6 +40,9 @@ TEST(RunScript, PreparesANewFolderWithTheDeckTheSpreadsAndTheSounds)
         EXPECT_EQ(read_bytes(workdir / spread.path().filename()), read_bytes(spread.path())) << spread.path();
     for (const char* sound : {"sound1.wav", "sound2.wav", "sound3.wav"})
         EXPECT_EQ(read_bytes(workdir / sound).substr(0, 4), "RIFF") << sound;
+    EXPECT_EQ(read_bytes(workdir / "ReadMe.htm"), read_bytes(fs::path(ZQ_SOURCE_DIR) / "data/ReadMe.htm"));
+    // Only the help page and its pictures come from the data folder, not the launcher beside them.
+    EXPECT_FALSE(fs::exists(workdir / "quorvale-zarkane"));
 }
 
 TEST(RunScript, DefaultFolderFollowsTheDataHome)
@@ -66,6 +69,7 @@ TEST(RunScript, NeverOverwritesWhatTheFolderHolds)
         {"qvzark.ini", "my settings"},
         {"sound2.wav", "my own chime"},
         {"SOUND3.WAV", "my own gong"},
+        {"readme.htm", "my own notes"},
     };
     for (const auto& [name, bytes] : own) write_bytes(dir / name, bytes);
 
@@ -76,6 +80,7 @@ TEST(RunScript, NeverOverwritesWhatTheFolderHolds)
     EXPECT_FALSE(fs::exists(dir / "images/2.bmp"));
     EXPECT_FALSE(fs::exists(dir / "ONECARD.ZKS"));
     EXPECT_FALSE(fs::exists(dir / "sound3.wav"));
+    EXPECT_FALSE(fs::exists(dir / "ReadMe.htm"));
     EXPECT_EQ(read_bytes(dir / "sound1.wav").substr(0, 4), "RIFF");
     EXPECT_EQ(read_bytes(dir / "images/3.bmp").substr(0, 2), "BM");
     EXPECT_EQ(read_bytes(dir / "PASTPRES.ZKS"), read_bytes(shipped / "PASTPRES.ZKS"));
