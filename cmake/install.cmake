@@ -1,7 +1,7 @@
 # What `cmake --install` puts in place besides the executables: the launcher
 # that prepares a user's working folder, the shipped spreads, the help page
-# with its pictures, the reading sounds, the desktop entry and the program's
-# icon.
+# with its pictures, the default deck, the reading sounds, the desktop entry
+# and the program's icons.
 set(ZQ_SHARE_DIR ${CMAKE_INSTALL_DATADIR}/quorvale-zarkane)
 
 install(PROGRAMS ${PROJECT_SOURCE_DIR}/data/quorvale-zarkane DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -11,16 +11,32 @@ file(GLOB ZQ_HELP_PICTURES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/readme-*
 install(FILES ${PROJECT_SOURCE_DIR}/data/ReadMe.htm ${ZQ_HELP_PICTURES} DESTINATION ${ZQ_SHARE_DIR}/help)
 install(FILES ${PROJECT_SOURCE_DIR}/data/quorvale-zarkane.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
-# The icon is drawn from the program's own icon resource by the deck maker,
-# at install time, so it always matches the icon the program shows.
-set(ZQ_ICON ${PROJECT_BINARY_DIR}/quorvale-zarkane.png)
+# The icon is drawn by the deck maker from the program's own icon resource,
+# at install time and afresh at each size of the desktop's icon theme, so it
+# always matches the icon the program shows and is sharp at every size.
+foreach(size 16 32 48 64 128 256)
+  set(ZQ_ICON ${PROJECT_BINARY_DIR}/icons/${size}/quorvale-zarkane.png)
+  install(CODE "
+    file(MAKE_DIRECTORY \"${PROJECT_BINARY_DIR}/icons/${size}\")
+    execute_process(COMMAND \"$<TARGET_FILE:zarkane-deck>\" --icon \"${ZQ_ICON}\" ${size} RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+      message(FATAL_ERROR \"zarkane-deck could not write the program's icon at ${size} pixels\")
+    endif()
+  ")
+  install(FILES ${ZQ_ICON} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+
+# The default deck is drawn once here, so that a user's first start copies it
+# instead of drawing it.
+set(ZQ_DECK ${PROJECT_BINARY_DIR}/deck)
 install(CODE "
-  execute_process(COMMAND \"$<TARGET_FILE:zarkane-deck>\" --icon \"${ZQ_ICON}\" 128 RESULT_VARIABLE result)
+  file(REMOVE_RECURSE \"${ZQ_DECK}\")
+  execute_process(COMMAND \"$<TARGET_FILE:zarkane-deck>\" \"${ZQ_DECK}\" OUTPUT_QUIET RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
-    message(FATAL_ERROR \"zarkane-deck could not write the program's icon\")
+    message(FATAL_ERROR \"zarkane-deck could not draw the default deck\")
   endif()
 ")
-install(FILES ${ZQ_ICON} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/128x128/apps)
+install(DIRECTORY ${ZQ_DECK}/ DESTINATION ${ZQ_SHARE_DIR}/images)
 
 # The reading sounds are made by the deck maker at install time too; the
 # launcher copies them into a user's working folder.

@@ -145,7 +145,7 @@ TEST(DeckMaker, WritesTheIconAtTheSizeAskedOrRefusesIt)
     const struct {
         const char* size;
         std::uint32_t written;  // 0: refused
-    } cases[] = {{"", 128}, {"64", 64}, {"256", 256}, {"0", 0}, {"100", 0}, {"12abc", 0}, {"100032", 0}};
+    } cases[] = {{"", 128}, {"16", 16}, {"48", 48}, {"256", 256}, {"0", 0}, {"15", 0}, {"12abc", 0}, {"100032", 0}};
     for (const auto& c : cases) {
         const std::filesystem::path png = folder.path() / (std::string("icon") + c.size + ".png");
         const CommandResult made = run(quoted(deck_maker()) + " --icon " + quoted(png) + " " + c.size);
@@ -165,6 +165,41 @@ TEST(DeckMaker, WritesTheIconAtTheSizeAskedOrRefusesIt)
         };
         EXPECT_EQ(be32(16), c.written) << c.size;
         EXPECT_EQ(be32(20), c.written) << c.size;
+    }
+}
+
+// Each size of the desktop's icon themes is drawn at that size, not enlarged
+// or reduced from another: across the card, below its star, every pixel is
+// exactly the sky's, the edge's, the gold border's or the face's colour, with
+// no blended column between them; the rounded corners are see-through and
+// the star's heart is its own gold.
+TEST(DeckMaker, DrawsTheIconSharpAtEveryThemeSize)
+{
+    TemporaryFolder folder;
+    const std::string edge("\x14\x10\x20\xFF", 4), gold("\xD4\xA8\x3C\xFF", 4), face("\xFA\xF4\xDE\xFF", 4),
+        star("\xFF\xD6\x40\xFF", 4);
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(size);
+        const std::filesystem::path png = folder.path() / (std::to_string(size) + ".png");
+        const CommandResult made = run(quoted(deck_maker()) + " --icon " + quoted(png) + " " + std::to_string(size));
+        ASSERT_EQ(made.exit_code, 0) << made.output;
+        const CommandResult raw = run("convert " + quoted(png) + " -depth 8 rgba:-");
+        ASSERT_EQ(raw.exit_code, 0);
+        ASSERT_EQ(raw.output.size(), static_cast<std::size_t>(size) * size * 4);
+        const auto at = [&](int x, int y) { return raw.output.substr((static_cast<std::size_t>(y) * size + x) * 4, 4); };
+
+        EXPECT_LT(static_cast<unsigned char>(at(0, 0)[3]), 128);
+        EXPECT_LT(static_cast<unsigned char>(at(size - 1, size - 1)[3]), 128);
+        EXPECT_EQ(at(size / 2, size / 2), star);
+        const int y = size * 7 / 10;
+        const std::string sky = at(1, y);
+        std::set<std::string> seen;
+        for (int x = 1; x < size - 1; ++x) {
+            const std::string p = at(x, y);
+            EXPECT_TRUE(p == sky || p == edge || p == gold || p == face) << "blended pixel at x " << x;
+            seen.insert(p);
+        }
+        EXPECT_TRUE(seen.count(gold) && seen.count(face)) << "no card across row " << y;
     }
 }
 

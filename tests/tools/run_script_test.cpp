@@ -45,6 +45,30 @@ TEST(RunScript, PreparesANewFolderWithTheDeckTheSpreadsAndTheSounds)
     EXPECT_FALSE(fs::exists(workdir / "quorvale-zarkane"));
 }
 
+// An installed deck is copied rather than drawn again; a picture missing
+// from it is still drawn.
+TEST(RunScript, CopiesTheInstalledDeckAndDrawsOnlyWhatItLacks)
+{
+    TemporaryFolder installed;
+    const fs::path deck = installed.path() / "images";
+    fs::create_directories(deck);
+    for (int card = 1; card <= 78; ++card) {
+        if (card != 5) write_bytes(deck / (std::to_string(card) + ".bmp"), "installed picture");
+        write_bytes(deck / (std::to_string(card) + ".jpg"), "installed report picture");
+    }
+    write_bytes(deck / "quorval2.gif", "installed background");
+    write_bytes(deck / "quorvals.gif", "installed logo");
+
+    TemporaryFolder workdir;
+    const CommandResult prepared =
+        run_script("--prepare-only --workdir " + quoted(workdir.path()), "ZQ_IMAGES=" + quoted(deck));
+    ASSERT_EQ(prepared.exit_code, 0) << prepared.output;
+    EXPECT_EQ(read_bytes(workdir.path() / "images/1.bmp"), "installed picture");
+    EXPECT_EQ(read_bytes(workdir.path() / "images/78.jpg"), "installed report picture");
+    EXPECT_EQ(read_bytes(workdir.path() / "images/quorvals.gif"), "installed logo");
+    EXPECT_EQ(read_bytes(workdir.path() / "images/5.bmp").substr(0, 2), "BM");
+}
+
 TEST(RunScript, DefaultFolderFollowsTheDataHome)
 {
     TemporaryFolder home;

@@ -1,10 +1,8 @@
-// The icon resource turned into an RGBA PNG through libpng.
+// The drawn icon written as an RGBA PNG through libpng.
 #include "tools/deck/icon_png.h"
 
 #include <csetjmp>
 #include <cstdio>
-#include <cstring>
-#include <vector>
 
 #include <png.h>
 
@@ -33,35 +31,12 @@ bool write_rgba(std::FILE* file, const png_byte* rgba, int width, int height)
 
 }  // namespace
 
-bool write_icon_png(const platform::IconTemplate& icon, int scale, const std::string& path)
+bool write_icon_png(const IconPicture& icon, const std::string& path)
 {
-    const int width = icon.width * scale;
-    const int height = icon.height * scale;
-    std::vector<png_byte> rgba(static_cast<std::size_t>(width) * height * 4, 0);
-    for (int y = 0; y < icon.height && y < static_cast<int>(icon.rows.size()); ++y) {
-        const char* row = icon.rows[static_cast<std::size_t>(y)];
-        const int length = static_cast<int>(std::strlen(row));
-        for (int x = 0; x < icon.width && x < length; ++x) {
-            if (row[x] == ' ') continue;
-            for (const platform::IconPaletteEntry& entry : icon.palette) {
-                if (entry.key != row[x]) continue;
-                for (int sy = 0; sy < scale; ++sy) {
-                    for (int sx = 0; sx < scale; ++sx) {
-                        png_byte* out = &rgba[(static_cast<std::size_t>(y * scale + sy) * width + x * scale + sx) * 4];
-                        out[0] = platform::GetRValue(entry.colour);
-                        out[1] = platform::GetGValue(entry.colour);
-                        out[2] = platform::GetBValue(entry.colour);
-                        out[3] = 255;
-                    }
-                }
-                break;
-            }
-        }
-    }
-
+    if (icon.size <= 0 || icon.rgba.size() != static_cast<std::size_t>(icon.size) * icon.size * 4) return false;
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) return false;
-    const bool written = write_rgba(file, rgba.data(), width, height);
+    const bool written = write_rgba(file, icon.rgba.data(), icon.size, icon.size);
     return std::fclose(file) == 0 && written;
 }
 

@@ -3,12 +3,11 @@
 
 #include <string>
 
-#include "platform/resources.h"
+#include "tools/deck/icon_drawing.h"
 
 namespace deck {
 
-// Writes the icon enlarged `scale` times (each pixel a square block); its
-// transparent pixels stay transparent. False when the file cannot be written.
-bool write_icon_png(const platform::IconTemplate& icon, int scale, const std::string& path);
+// Writes the picture with its opacity. False when the file cannot be written.
+bool write_icon_png(const IconPicture& icon, const std::string& path);
 
 }  // namespace deck

@@ -13,6 +13,7 @@
 #include "tools/deck/chimes.h"
 #include "tools/deck/deck_order.h"
 #include "tools/deck/face_layout.h"
+#include "tools/deck/icon_drawing.h"
 #include "tools/deck/icon_png.h"
 #include "tools/deck/picture_files.h"
 #include "tools/deck/report_pictures.h"
@@ -29,8 +30,8 @@ int usage()
 {
     std::fprintf(stderr,
                  "usage: zarkane-deck FOLDER          write the card pictures and report pictures\n"
-                 "       zarkane-deck --icon FILE.png [SIZE]   write the program's icon, SIZE a multiple of 64\n"
-                 "                                             up to 1024 (default 128 pixels)\n"
+                 "       zarkane-deck --icon FILE.png [SIZE]   write the program's icon, SIZE from 16 to 1024\n"
+                 "                                             pixels (default 128)\n"
                  "       zarkane-deck --sounds FOLDER        write the reading sounds sound1.wav .. sound3.wav\n");
     return 2;
 }
@@ -77,21 +78,23 @@ bool write_sounds(const std::filesystem::path& folder)
     return true;
 }
 
-// The icon is enlarged by whole pixels only, so a size must be a multiple of
-// its own; the upper bound keeps the picture a sensible size in memory.
+// The icon is drawn afresh at the size asked for; the bounds keep it
+// recognisable at the small end and a sensible size in memory at the large.
+constexpr int smallest_icon = 16;
 constexpr int largest_icon = 1024;
 
 bool write_icon(const std::string& path, const char* size_text)
 {
+    char* end = nullptr;
+    const long size = size_text ? std::strtol(size_text, &end, 10) : 128;
+    if ((size_text && (end == size_text || *end != '\0')) || size < smallest_icon || size > largest_icon)
+        return fail("the icon size must be from " + std::to_string(smallest_icon) + " to " +
+                    std::to_string(largest_icon) + " pixels");
     for (const platform::IconTemplate& icon : zarkane_resources().icons) {
-        if (icon.id != 1 || icon.width <= 0) continue;
-        char* end = nullptr;
-        const long size = size_text ? std::strtol(size_text, &end, 10) : 128;
-        if ((size_text && (end == size_text || *end != '\0')) || size < icon.width || size > largest_icon ||
-            size % icon.width != 0)
-            return fail("the icon size must be a multiple of " + std::to_string(icon.width) + " from " +
-                        std::to_string(icon.width) + " to " + std::to_string(largest_icon) + " pixels");
-        if (!deck::write_icon_png(icon, static_cast<int>(size / icon.width), path)) return fail("cannot write " + path);
+        if (icon.id != 1) continue;
+        const deck::IconPicture picture = deck::draw_icon(icon, static_cast<int>(size));
+        if (picture.rgba.empty()) return fail("the drawing layer gave no bitmap to draw the icon on");
+        if (!deck::write_icon_png(picture, path)) return fail("cannot write " + path);
         return true;
     }
     return fail("the program's resources hold no icon 1");
