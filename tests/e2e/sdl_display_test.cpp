@@ -12,6 +12,7 @@
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/backend/sdl/sdl_display_area.h"
 #include "platform/backend/sdl/sdl_keymap.h"
+#include "platform/backend/sdl/sdl_os_windows.h"
 #include "platform/gdi/surface.h"
 #include "platform/keyboard.h"
 #include "platform/messages.h"
@@ -195,6 +196,47 @@ TEST(SdlDisplay, AMenuListDropsDownInsideItsOwnerWhereItFitsElseInAPopup)
     display->present_windows({owner}, drop.content);
     EXPECT_EQ(os_windows(), 1);
     EXPECT_NE(window_titled("Owner"), nullptr);
+}
+
+TEST(SdlDisplay, WhereTheCompositorPlacesWindowsAListMovesIntoItsOwnerAndIsClickedThere)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+    {
+        backend::sdl::OsWindows windows(backend::sdl::DisplayArea{}, true);
+        gdi::Surface pixels(100, 80, 0x00C0C0C0);
+        backend::WindowView owner;
+        owner.window = reinterpret_cast<HWND>(std::uintptr_t{7});
+        owner.content = {200, 100, 300, 180};
+        owner.pixels = &pixels;
+        owner.title = "Owner";
+        gdi::Surface list(20, 30, 0x00000080);
+        backend::WindowView drop;
+        drop.owner = owner.window;
+        drop.pixels = &list;
+        drop.drop_down = true;
+        drop.content = {290, 170, 310, 200};  // 10 beyond its owner's right, 20 below it
+
+        windows.present({drop, owner}, {200, 100, 310, 200});
+        SDL_Window* window = window_titled("Owner");
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(SDL_GetWindowFromID(SDL_GetWindowID(window) + 1), nullptr);  // no popup of its own
+        EXPECT_EQ(shown_pixel(window, 80, 50), 0x000080u);
+        EXPECT_EQ(shown_pixel(window, 79, 50), 0xC0C0C0u);
+        EXPECT_EQ(shown_pixel(window, 80, 49), 0xC0C0C0u);
+        const Uint32 id = SDL_GetWindowID(window);
+        const auto at = [&](int x, int y) { return windows.screen_point(id, x, y).value_or(POINT{-1, -1}); };
+        EXPECT_EQ(at(85, 55).x, 295);  // inside the list: where the layer has it
+        EXPECT_EQ(at(85, 55).y, 175);
+        EXPECT_EQ(at(10, 10).x, 210);  // elsewhere: the owner's own point
+        EXPECT_EQ(at(10, 10).y, 110);
+
+        // Closed: what it covered is shown again, and clicks there are the owner's.
+        windows.present({owner}, drop.content);
+        EXPECT_EQ(shown_pixel(window, 85, 55), 0xC0C0C0u);
+        EXPECT_EQ(at(85, 55).x, 285);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 TEST(SdlDisplay, ScaleComesFromTheEnvironmentThenTheSettingThenTheDisplay)

@@ -28,8 +28,8 @@ constexpr int wheel_step = 120;  // one notch of the wheel, as the layer counts 
 
 class SdlBackend final : public Backend {
 public:
-    explicit SdlBackend(const sdl::DisplayArea& area)
-        : m_area(area), m_windows(std::in_place, area), m_cursors(area.scale)
+    SdlBackend(const sdl::DisplayArea& area, bool compositorPlaces)
+        : m_area(area), m_windows(std::in_place, area, compositorPlaces), m_cursors(area.scale)
     {
         SDL_StartTextInput();
         SDL_PumpEvents();
@@ -196,6 +196,11 @@ std::unique_ptr<Backend> make_sdl_backend(int settingScale)
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // A click into a window that is not the active one acts at once, as in the layer.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // On Wayland, SDL 2.26 keeps the decorations library's hold on every
+    // window it destroys and later hands that window's events to freed memory
+    // (a crash once a dialog has closed): windows get their frames from the
+    // compositor where it draws them, and go without elsewhere.
+    SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_ALLOW_LIBDECOR, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "display: SDL could not reach a desktop (%s): %s\n", SDL_GetError(), display_advice);
         return nullptr;
@@ -212,6 +217,10 @@ std::unique_ptr<Backend> make_sdl_backend(int settingScale)
         SDL_Quit();
         return nullptr;
     }
+    // SDL's Wayland driver has no plain window surface: there it comes from a
+    // texture that a GPU renderer shows, updated by the changed part only.
+    const bool wayland = driver != nullptr && std::strcmp(driver, "wayland") == 0;
+    if (wayland) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1");
     if (const char* why = why_windows_cannot_be_drawn()) {
         std::fprintf(stderr, "display: SDL's %s driver cannot draw the program's windows here (%s): %s\n",
                      driver ? driver : "video", why, display_advice);
@@ -220,6 +229,6 @@ std::unique_ptr<Backend> make_sdl_backend(int settingScale)
     }
     sdl::survive_vanished_windows();
     // The OS windows open as the layer shows its windows.
-    return std::make_unique<SdlBackend>(sdl::display_area(settingScale));
+    return std::make_unique<SdlBackend>(sdl::display_area(settingScale), wayland);
 }
 }  // namespace platform::backend

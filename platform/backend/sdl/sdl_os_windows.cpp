@@ -60,6 +60,17 @@ void copy_scaled(SDL_Surface* target, const gdi::Surface& source, POINT sourceAt
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
 }
 
+bool moved(POINT shift) { return shift.x != 0 || shift.y != 0; }
+
+// How far a span from low to high moves to lie between roomLow and
+// roomHigh; one longer than the room keeps its start in it.
+int shift_into(int low, int high, int roomLow, int roomHigh)
+{
+    if (high > roomHigh) return std::max(roomLow - low, roomHigh - high);
+    if (low < roomLow) return roomLow - low;
+    return 0;
+}
+
 }  // namespace
 
 OsWindows::OsWindow* OsWindows::find(HWND window, bool dropDown)
@@ -89,6 +100,9 @@ OsWindows::OsWindow* OsWindows::make(const WindowView& view)
     // An open menu's list is a borderless popup that no window manager moves.
     if (view.drop_down) flags |= SDL_WINDOW_POPUP_MENU | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR;
     else if (view.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    // A Wayland output that the desktop enlarges enlarges the window's picture
+    // with it, pixel for pixel, rather than blurred by the compositor.
+    if (m_compositor_places) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
     const POINT at = m_area.to_display({view.content.left, view.content.top});
     const int width = std::max(1, rect_width(view.content)) * m_area.scale;
     const int height = std::max(1, rect_height(view.content)) * m_area.scale;
@@ -105,6 +119,7 @@ OsWindows::OsWindow* OsWindows::make(const WindowView& view)
     }
     if (m_managed < 0) m_managed = window_manager_runs(w->sdl.get()) ? 1 : 0;
     w->window = view.window;
+    w->owner = view.owner;
     w->drop_down = view.drop_down;
     w->title = view.title;
     w->content = w->known = view.content;
@@ -120,7 +135,12 @@ void OsWindows::place(OsWindow& w, const WindowView& view)
 {
     const RECT before = w.content;
     w.content = view.content;
-    if (view.state != w.requested) {
+    // A Wayland window maximised before it is first shown commits its first
+    // picture at the layer's size against the compositor's maximised one (a
+    // protocol error that ends the program): it is asked once shown, and the
+    // compositor's size then comes as a resize.
+    const bool later = m_compositor_places && !w.shown && view.state != ViewState::Normal;
+    if (view.state != w.requested && !later) {
         switch (view.state) {
         case ViewState::Minimised: SDL_MinimizeWindow(w.sdl.get()); break;
         case ViewState::Maximised:
@@ -171,7 +191,7 @@ void OsWindows::draw(OsWindow& w, const WindowView& view, const RECT& changed, c
     area = rect_offset(area, -origin.x, -origin.y);
     copy_scaled(target, *view.pixels, view.offset, area, scale);
     if (dropDown && dropDown->pixels) {
-        const POINT at{origin.x - dropDown->content.left, origin.y - dropDown->content.top};
+        const POINT at{origin.x - m_list.shown.left, origin.y - m_list.shown.top};
         copy_scaled(target, *dropDown->pixels, at, area, scale);
     }
     if (w.redraw) {
@@ -188,6 +208,9 @@ void OsWindows::draw(OsWindow& w, const WindowView& view, const RECT& changed, c
         SDL_ShowWindow(w.sdl.get());
         w.shown = true;
         w.redraw = true;
+        // Wayland takes a window's parent only once both are shown.
+        const OsWindow* owner = m_compositor_places ? find(w.owner, false) : nullptr;
+        if (owner && owner->shown) SDL_SetWindowModalFor(w.sdl.get(), owner->sdl.get());
     }
     if (w.redraw) {
         SDL_UpdateWindowSurface(w.sdl.get());
@@ -205,12 +228,25 @@ void OsWindows::present(const std::vector<WindowView>& views, const RECT& change
     const WindowView* dropDownOwner = nullptr;
     for (const WindowView& v : views)
         if (v.drop_down) dropDown = &v;
+    const ListInside before = m_list;
+    m_list = {};
     if (dropDown) {
-        for (const WindowView& v : views)
-            if (!v.drop_down && v.window == dropDown->owner &&
-                same(rect_intersect(v.content, dropDown->content), dropDown->content))
+        for (const WindowView& v : views) {
+            if (v.drop_down || v.window != dropDown->owner) continue;
+            // A list that does not fit is a popup of its own, except on
+            // Wayland: SDL 2.26's popups there break the protocol, so the list
+            // moves into its owner.
+            const ListInside inside = list_inside(v, *dropDown);
+            if (!moved(inside.shift) || m_compositor_places) {
                 dropDownOwner = &v;
+                m_list = inside;
+            }
+        }
     }
+    // A moved list and what it covered are drawn whole: the layer's changes
+    // name its own place.
+    for (const ListInside* list : {&before, static_cast<const ListInside*>(&m_list)})
+        if (OsWindow* owner = moved(list->shift) ? find(list->owner, false) : nullptr) owner->redraw = true;
     bool focus_due = false;
     // Bottom first: owners have their OS windows before the windows they own.
     for (auto it = views.rbegin(); it != views.rend(); ++it) {
@@ -229,6 +265,7 @@ void OsWindows::present(const std::vector<WindowView>& views, const RECT& change
         if (view.state == ViewState::Minimised) continue;
         focus_due = focus_due || !w->shown;
         draw(*w, view, changed, &view == dropDownOwner ? dropDown : nullptr);
+        if (view.state != w->requested) place(*w, view);
     }
     const auto gone = std::remove_if(m_windows.begin(), m_windows.end(), [](const auto& w) { return !w->seen; });
     focus_due = focus_due || gone != m_windows.end();
@@ -253,7 +290,19 @@ std::optional<POINT> OsWindows::screen_point(Uint32 windowId, int x, int y) cons
     if (!w) return std::nullopt;
     const int scale = m_area.scale;
     const auto down = [scale](int v) { return v >= 0 ? v / scale : -((-v + scale - 1) / scale); };
-    return POINT{w->content.left + down(x), w->content.top + down(y)};
+    const POINT p{w->content.left + down(x), w->content.top + down(y)};
+    // A list moved into its owner takes its clicks where the layer has it.
+    if (!w->drop_down && w->window == m_list.owner && rect_contains(m_list.shown, p))
+        return POINT{p.x - m_list.shift.x, p.y - m_list.shift.y};
+    return p;
+}
+
+OsWindows::ListInside OsWindows::list_inside(const WindowView& owner, const WindowView& list) const
+{
+    const RECT& room = owner.content;
+    const POINT shift{shift_into(list.content.left, list.content.right, room.left, room.right),
+                      shift_into(list.content.top, list.content.bottom, room.top, room.bottom)};
+    return {owner.window, rect_offset(list.content, shift.x, shift.y), shift};
 }
 
 void OsWindows::route(const SDL_WindowEvent& event)
@@ -273,7 +322,8 @@ void OsWindows::route(const SDL_WindowEvent& event)
         int x = 0, y = 0, width = 0, height = 0;
         SDL_GetWindowPosition(w->sdl.get(), &x, &y);
         SDL_GetWindowSize(w->sdl.get(), &width, &height);
-        const POINT at = m_area.to_screen(x, y);
+        // SDL knows no position on Wayland: the layer's own stays.
+        const POINT at = m_compositor_places ? POINT{w->content.left, w->content.top} : m_area.to_screen(x, y);
         const RECT now{at.x, at.y, at.x + std::max(1, width / m_area.scale), at.y + std::max(1, height / m_area.scale)};
         if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) w->redraw = true;
         w->awaiting_manager = false;

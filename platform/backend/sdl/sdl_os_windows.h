@@ -18,7 +18,8 @@ namespace platform::backend::sdl {
 
 class OsWindows {
 public:
-    explicit OsWindows(const DisplayArea& area) : m_area(area) {}
+    // compositorPlaces: a Wayland compositor, which places the windows itself.
+    OsWindows(const DisplayArea& area, bool compositorPlaces) : m_area(area), m_compositor_places(compositorPlaces) {}
     OsWindows(const OsWindows&) = delete;
     OsWindows& operator=(const OsWindows&) = delete;
 
@@ -39,6 +40,7 @@ private:
     using WindowPtr = std::unique_ptr<SDL_Window, void (*)(SDL_Window*)>;
     struct OsWindow {
         HWND window = nullptr;
+        HWND owner = nullptr;
         bool drop_down = false;
         WindowPtr sdl{nullptr, SDL_DestroyWindow};
         RECT content{};  // where the layer last had it, in screen pixels
@@ -60,6 +62,13 @@ private:
     void place(OsWindow& w, const WindowView& view);
     void draw(OsWindow& w, const WindowView& view, const RECT& changed, const WindowView* dropDown);
     bool managed() const { return m_managed != 0; }
+    // Where an open menu's list is drawn inside its owner's OS window.
+    struct ListInside {
+        HWND owner = nullptr;
+        RECT shown{};   // in the layer's screen pixels
+        POINT shift{};  // from where the layer has it
+    };
+    ListInside list_inside(const WindowView& owner, const WindowView& list) const;
 
     DisplayArea m_area;
     std::vector<std::unique_ptr<OsWindow>> m_windows;
@@ -76,6 +85,11 @@ private:
     std::vector<FocusRequest> m_focus_requests;
     HWND m_active = nullptr;
     int m_managed = -1;  // is there a window manager? -1 until the first window asks
+    // A Wayland compositor places every window itself and tells nobody where:
+    // SDL reports no positions, and windows are parented and maximised only
+    // once they are shown.
+    bool m_compositor_places = false;
+    ListInside m_list;  // the open list drawn inside its owner; no owner for none
 };
 
 }  // namespace platform::backend::sdl
