@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# The program on a Wayland desktop with no X server for it: weston (its x11
+# backend in Xvfb, which gives it a seat, with the CPU renderer) and no
+# DISPLAY for the program. The card of the day with its picture, the main
+# window maximised with its background and still running after 5 seconds, a
+# reading through Spread > Run by the menu's keys (xdotool's keys reach
+# weston's X window, and weston hands them on), and a display the program
+# cannot draw on said on stderr instead of an invisible program.
+set -uo pipefail
+source "$(dirname "$0")/xvfb_session.sh"
+e2e_take_programs "$@"
+
+e2e_require_tools weston weston-screenshooter convert
+e2e_start_xvfb 1024x768
+
+# weston's output fills the X screen from its top left; its own panel takes
+# the top 32 pixels.
+runtime="$e2e_work/runtime"
+mkdir -m 700 "$runtime"
+socket=zq-wayland
+XDG_RUNTIME_DIR=$runtime weston --backend=x11-backend.so --use-pixman --width=1024 --height=768 \
+  --socket=$socket --idle-time=0 --no-config --debug >"$e2e_work/weston.log" 2>&1 &
+e2e_wm_pid=$!
+for tries in $(seq 100); do
+  [ -S "$runtime/$socket" ] && break
+  sleep 0.1
+done
+[ -S "$runtime/$socket" ] || { cat "$e2e_work/weston.log" >&2; e2e_fail "weston did not start"; }
+# Keys go to the X window under the pointer: weston's.
+xdotool mousemove 1000 700
+
+e2e_make_folder
+
+# Starts the program on Wayland alone: no DISPLAY, so no X server to fall back on.
+start_program() {
+  (cd "$folder" && exec env -u DISPLAY WAYLAND_DISPLAY=$socket XDG_RUNTIME_DIR="$runtime" SDL_AUDIODRIVER=dummy \
+    ${program_environment:-} "$program" "$@" 2>"$e2e_work/stderr") &
+  e2e_program_pid=$!
+}
+
+# weston's own picture of its output, as $e2e_work/shot.png.
+screenshot() {
+  rm -f "$e2e_work"/shots/*.png
+  mkdir -p "$e2e_work/shots"
+  (cd "$e2e_work/shots" && XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket weston-screenshooter >/dev/null 2>&1)
+  mv "$e2e_work"/shots/*.png "$e2e_work/shot.png" 2>/dev/null || e2e_fail "weston-screenshooter took no picture"
+}
+
+# The colour of pixel ($1, $2) of the last screenshot, as #RRGGBB.
+shot_pixel() {
+  convert "$e2e_work/shot.png" -crop "1x1+$1+$2" +repage -depth 8 txt:- | grep -oE '#[0-9A-Fa-f]{6}' | head -1
+}
+
+# How many pixels of the last screenshot have colour $1.
+shot_count() {
+  convert "$e2e_work/shot.png" -alpha off -fill black +opaque "$1" -fill white -opaque "$1" \
+    -format '%[fx:round(mean*w*h)]' info:
+}
+
+# Takes screenshots for up to $2 seconds until command $1 holds for one, while
+# the program runs.
+wait_shot() {
+  local check=$1 seconds=$2 tries
+  for tries in $(seq $((seconds * 2))); do
+    kill -0 "$e2e_program_pid" 2>/dev/null || return 1
+    screenshot
+    eval "$check" && return 0
+    sleep 0.5
+  done
+  return 1
+}
+
+still_running() {
+  kill -0 "$e2e_program_pid" 2>/dev/null || e2e_fail "the program ended $1"
+}
+
+# A 2 x 2 magenta 24-bit picture; stretched, it fills a whole card box.
+write_magenta_picture() {
+  printf 'BM\x46\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x02\0\0\0\x02\0\0\0\x01\0\x18\0\0\0\0\0\x10\0\0\0' >"$1"
+  printf '\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0' >>"$1"
+  printf '\xff\0\xff\xff\0\xff\0\0\xff\0\xff\xff\0\xff\0\0' >>"$1"
+}
+
+# The card of the day: the compositor places the dialog, so its picture is
+# looked for anywhere (a card box is 70 x 129 pixels).
+mkdir -p "$e2e_work/own"
+cp "$folder"/images/*.bmp "$e2e_work/own/"
+for card in $(seq 78); do write_magenta_picture "$folder/images/$card.bmp"; done
+start_program 1_card_draw
+wait_shot '[ "$(shot_count "#FF00FF")" -ge 8000 ]' 15 || e2e_fail "no card picture shown by 1_card_draw"
+still_running "showing the card of the day"
+xdotool key Return
+e2e_expect_exit 0 "Enter in 1_card_draw"
+cp "$e2e_work"/own/*.bmp "$folder/images/"
+
+# The main window, maximised below weston's panel: the background (50249 =
+# 73, 196, 0) left of x = 1000 down to the output's last row, the dialog face
+# beyond; still there after 5 seconds.
+printf 'version=2030\r\ntitle=Two cards\r\ncard0x=200\r\ncard0y=200\r\nhorizontal0=0\r\ncard1x=500\r\ncard1y=200\r\nhorizontal1=1\r\nNumCards=2\r\n' \
+  >"$folder/TWO.ZKS"
+start_program
+maximised='[ "$(shot_pixel 500 400)" = "#49C400" ] && [ "$(shot_pixel 500 767)" = "#49C400" ] && [ "$(shot_pixel 1010 400)" = "#C0C0C0" ]'
+wait_shot "$maximised" 15 || e2e_fail "the main window is not shown maximised with its background"
+sleep 5
+still_running "within 5 seconds of showing its main window"
+screenshot
+eval "$maximised" || e2e_fail "the main window lost its place or background within 5 seconds"
+
+# A reading: Spread > Run, Enter in the picker (its one spread), Enter in the
+# shuffle dialog; then the two cards where the spread puts them (client
+# (200, 200) upright, (500, 200) sideways; the client area starts below the
+# panel and the menu bar, less than 60 pixels down).
+xdotool key alt+s
+sleep 0.3
+xdotool key r
+sleep 1
+xdotool key Return
+sleep 1
+xdotool key Return
+cards='[ "$(shot_pixel 235 300)" != "#49C400" ] && [ "$(shot_pixel 560 260)" != "#49C400" ] && [ "$(shot_pixel 400 380)" = "#49C400" ]'
+wait_shot "$cards" 40 || e2e_fail "the reading's cards are not laid out"
+[ "$(shot_pixel 380 300)" = '#49C400' ] || e2e_fail "something is drawn between the cards at 380,300"
+[ -n "${ZQ_E2E_SHOTS:-}" ] && cp "$e2e_work/shot.png" "$ZQ_E2E_SHOTS/wayland-reading.png"
+still_running "after the reading"
+xdotool key alt+F4
+e2e_expect_exit 1 "Alt+F4 after the reading"
+
+# Without a GPU renderer (no EGL driver) SDL cannot draw on Wayland: the
+# program says so and what to do, and ends with 2 rather than running unseen.
+program_environment="__EGL_VENDOR_LIBRARY_FILENAMES=$e2e_work/no-such-driver.json"
+start_program 1_card_draw
+e2e_expect_exit 2 "a display it cannot draw on"
+grep -q "cannot draw the program's windows here" "$e2e_work/stderr" || e2e_fail "no message on what went wrong"
+grep -q "with XWayland installed (Debian: xwayland), which sets DISPLAY" "$e2e_work/stderr" ||
+  e2e_fail "no message on what to do"
+grep -q "error in client" "$e2e_work/weston.log" && e2e_fail "weston reported a client error: $(cat "$e2e_work/weston.log")"
+echo "e2e wayland: passed"
