@@ -7,16 +7,21 @@
 # from the installed files without writing under /usr, and finally removed,
 # leaving the user's folder as it was.
 #
-# It installs and removes a system package, so it runs as root on a machine
-# that may change (CI: .ci/run), not among the tests of scripts/test.
+# It installs and removes a system package (as root, or through sudo), so it
+# runs on a machine that may change (CI: .ci/run), not among the tests of
+# scripts/test.
 #
 #   tests/e2e/package_e2e.sh
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/tests/e2e/xvfb_session.sh"
 
-[ "$(id -u)" -eq 0 ] || e2e_fail "run as root: it installs and removes the package"
-export DEBIAN_FRONTEND=noninteractive
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null || e2e_fail "run as root: it installs and removes the package"
+  as_root=(sudo)
+fi
+as_root+=(env DEBIAN_FRONTEND=noninteractive)
 
 "$root/scripts/package" || e2e_fail "scripts/package failed"
 version=$(sed -n 's/.*ZARKANE_VERSION\[\] = "\(.*\)";.*/\1/p' "$root/shell/version.h")
@@ -28,8 +33,8 @@ lintian --fail-on error --info "$package" || e2e_fail "lintian found errors in t
 
 # A fresh install: an earlier one is removed first.
 dpkg-query -W -f='${Status}' quorvale-zarkane 2>/dev/null | grep -q "install ok installed" &&
-  apt-get remove -y -qq quorvale-zarkane >/dev/null
-apt-get install -y -qq "$package" >"$e2e_work/apt.log" 2>&1 || { cat "$e2e_work/apt.log" >&2; e2e_fail "apt-get could not install the package"; }
+  "${as_root[@]}" apt-get remove -y -qq quorvale-zarkane >/dev/null
+"${as_root[@]}" apt-get install -y -qq "$package" >"$e2e_work/apt.log" 2>&1 || { cat "$e2e_work/apt.log" >&2; e2e_fail "apt-get could not install the package"; }
 installed_at=$e2e_work/installed
 touch "$installed_at"
 
@@ -77,7 +82,7 @@ written=$(find /usr/games /usr/share/quorvale-zarkane -newer "$installed_at" | h
 
 # Removing the package keeps what the user has.
 ls -R "$folder" >"$e2e_work/before"
-apt-get remove -y -qq quorvale-zarkane >/dev/null || e2e_fail "apt-get could not remove the package"
+"${as_root[@]}" apt-get remove -y -qq quorvale-zarkane >/dev/null || e2e_fail "apt-get could not remove the package"
 [ ! -e /usr/games/quorvale-zarkane ] || e2e_fail "the launcher is still installed after removal"
 ls -R "$folder" >"$e2e_work/after" 2>/dev/null
 cmp -s "$e2e_work/before" "$e2e_work/after" || e2e_fail "removing the package changed the user's folder"
