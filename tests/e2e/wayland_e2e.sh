@@ -32,9 +32,14 @@ xdotool mousemove 1000 700
 e2e_make_folder
 
 # Starts the program on Wayland alone: no DISPLAY, so no X server to fall back on.
+# In a sanitizer build leaks are not counted here: the GL dispatch library and
+# the EGL driver keep memory to the end of the process (some in a driver
+# already unloaded, which no suppression can name); the program's own leaks
+# are caught by the X11 and in-process tests.
 start_program() {
   (cd "$folder" && exec env -u DISPLAY WAYLAND_DISPLAY=$socket XDG_RUNTIME_DIR="$runtime" SDL_AUDIODRIVER=dummy \
-    ${program_environment:-} "$program" "$@" 2>"$e2e_work/stderr") &
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" ${program_environment:-} \
+    "$program" "$@" 2>"$e2e_work/stderr") &
   e2e_program_pid=$!
 }
 

@@ -135,7 +135,8 @@ TEST(RunScript, WithoutADisplaySaysSoAndWhatToDoAndFails)
     const std::string environments[] = {"env -u DISPLAY -u WAYLAND_DISPLAY", no_x + " WAYLAND_DISPLAY=wayland-77",
                                         "env -u DISPLAY -u XDG_RUNTIME_DIR WAYLAND_DISPLAY=wayland-0"};
     for (const std::string& environment : environments) {
-        const CommandResult started = run_script("--workdir " + quoted(workdir.path() / "w") + " 1_card_draw", environment);
+        const CommandResult started =
+            run_script("--workdir " + quoted(workdir.path() / "w") + " 1_card_draw", environment);
         EXPECT_NE(started.exit_code, 0) << environment;
         EXPECT_NE(started.output.find("no display"), std::string::npos) << started.output;
         EXPECT_NE(started.output.find("XWayland installed"), std::string::npos) << started.output;

@@ -212,7 +212,8 @@ std::unique_ptr<Backend> make_sdl_backend(int settingScale)
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if (driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
         (asked == nullptr || std::strcmp(asked, driver) != 0)) {
-        std::fprintf(stderr, "display: no desktop to show the windows on (neither DISPLAY nor WAYLAND_DISPLAY names one): %s\n",
+        std::fprintf(stderr,
+                     "display: no desktop to show the windows on (neither DISPLAY nor WAYLAND_DISPLAY names one): %s\n",
                      display_advice);
         SDL_Quit();
         return nullptr;
@@ -221,7 +222,9 @@ std::unique_ptr<Backend> make_sdl_backend(int settingScale)
     // texture that a GPU renderer shows, updated by the changed part only.
     const bool wayland = driver != nullptr && std::strcmp(driver, "wayland") == 0;
     if (wayland) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1");
-    if (const char* why = why_windows_cannot_be_drawn()) {
+    // X11 always has a plain window surface; the check would only slow the start.
+    const char* why = driver != nullptr && std::strcmp(driver, "x11") == 0 ? nullptr : why_windows_cannot_be_drawn();
+    if (why != nullptr) {
         std::fprintf(stderr, "display: SDL's %s driver cannot draw the program's windows here (%s): %s\n",
                      driver ? driver : "video", why, display_advice);
         SDL_Quit();
