@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -15,38 +14,11 @@
 
 #include "platform/crt.h"
 #include "platform/crt/host_path.h"
+#include "platform/crt/name_pattern.h"
 #include "platform/win/layer_reset.h"
 
 namespace platform {
 namespace {
-
-char upper(char c)
-{
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-}
-
-std::string upper_cased(std::string text)
-{
-    for (char& c : text) c = upper(c);
-    return text;
-}
-
-// '*' matches any run of characters, '?' exactly one; a pattern that ends in
-// ".*" also matches a name without any dot ("*.*" lists every file).
-bool matches(const char* pattern, const char* name)
-{
-    if (*pattern == '\0') return *name == '\0';
-    if (*pattern == '*') {
-        for (const char* rest = name;; ++rest) {
-            if (matches(pattern + 1, rest)) return true;
-            if (*rest == '\0') return false;
-        }
-    }
-    if (std::strcmp(pattern, ".*") == 0 && *name == '\0') return true;
-    if (*name == '\0') return false;
-    if (*pattern != '?' && upper(*pattern) != upper(*name)) return false;
-    return matches(pattern + 1, name + 1);
-}
 
 struct Search {
     std::vector<FindData> found;
@@ -91,7 +63,7 @@ std::vector<FindData> list_matches(const std::string& pattern)
     std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
     if (!dir) return found;
     while (const dirent* entry = ::readdir(dir.get())) {
-        if (!matches(namePattern.c_str(), entry->d_name)) continue;
+        if (!crt::name_matches(namePattern.c_str(), entry->d_name)) continue;
         const std::size_t length = std::strlen(entry->d_name);
         if (length >= sizeof(FindData::name)) continue;
         std::string path = folder;
@@ -104,11 +76,8 @@ std::vector<FindData> list_matches(const std::string& pattern)
         data.size = info.st_size;
         found.push_back(data);
     }
-    std::sort(found.begin(), found.end(), [](const FindData& a, const FindData& b) {
-        const std::string ua = upper_cased(a.name);
-        const std::string ub = upper_cased(b.name);
-        return ua != ub ? ua < ub : std::strcmp(a.name, b.name) < 0;
-    });
+    std::sort(found.begin(), found.end(),
+              [](const FindData& a, const FindData& b) { return crt::listed_before(a.name, b.name); });
     return found;
 }
 

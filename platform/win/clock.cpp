@@ -2,6 +2,8 @@
 #include "platform/clock.h"
 
 #include <chrono>
+#include <cstdlib>
+#include <optional>
 #include <thread>
 
 #include "platform/win/clock_source.h"
@@ -16,8 +18,22 @@ namespace {
 // that seeds taken from it are the same in every test run.
 constexpr std::int64_t VIRTUAL_CALENDAR_START = 1710495000;
 
+// ZARKANE_CALENDAR_START pins the real clock's calendar to a second, which
+// then moves on one second at each wait for the next second: two runs of the
+// program draw the same cards, whichever system they run on.
+std::optional<std::int64_t> pinned_calendar_start()
+{
+    const char* text = std::getenv("ZARKANE_CALENDAR_START");
+    if (!text || !*text) return std::nullopt;
+    char* end = nullptr;
+    const long long value = std::strtoll(text, &end, 10);
+    if (*end != '\0' || value < 0) return std::nullopt;
+    return value;
+}
+
 struct State {
     bool is_virtual = true;
+    std::optional<std::int64_t> pinned_calendar = pinned_calendar_start();
     std::int64_t virtual_ms = 0;
     std::chrono::steady_clock::time_point real_start = std::chrono::steady_clock::now();
 };
@@ -60,6 +76,7 @@ void advance(std::int64_t ms)
 std::int64_t calendar_seconds()
 {
     if (is_virtual()) return VIRTUAL_CALENDAR_START + state().virtual_ms / 1000;
+    if (state().pinned_calendar) return *state().pinned_calendar;
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
@@ -91,12 +108,18 @@ void wait_next_second()
         win::pause_until((win::clock::now_ms() / 1000 + 1) * 1000);
         return;
     }
-    const std::int64_t start = calendar_time();
-    while (calendar_time() == start) {
+    const auto pause_to_next_real_second = [] {
         const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
         const auto into_second = std::chrono::duration_cast<std::chrono::milliseconds>(since_epoch).count() % 1000;
         win::pause_until(win::clock::now_ms() + 1000 - into_second + 1);
+    };
+    if (auto& pinned = win::clock::state().pinned_calendar) {
+        pause_to_next_real_second();
+        ++*pinned;
+        return;
     }
+    const std::int64_t start = calendar_time();
+    while (calendar_time() == start) pause_to_next_real_second();
 }
 
 void random_seed(unsigned seed) { g_random_seed = seed; }

@@ -1,0 +1,63 @@
+// The clock and the pseudo-random sequence over Win32 and the C runtime.
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+
+#include "platform/win32/win32.h"
+
+namespace platform {
+namespace {
+
+// ZARKANE_CALENDAR_START pins the calendar to a second, which then moves on
+// one second at each wait for the next second: two runs draw the same cards.
+std::optional<std::int64_t>& pinned_calendar()
+{
+    static std::optional<std::int64_t> pinned = [] {
+        std::optional<std::int64_t> start;
+        const char* text = std::getenv("ZARKANE_CALENDAR_START");
+        if (text && *text) {
+            char* end = nullptr;
+            const long long value = std::strtoll(text, &end, 10);
+            if (end && *end == '\0' && value >= 0) start = value;
+        }
+        return start;
+    }();
+    return pinned;
+}
+
+DWORD milliseconds_into_second()
+{
+    FILETIME now{};
+    ::GetSystemTimeAsFileTime(&now);
+    const ULONGLONG ticks = (static_cast<ULONGLONG>(now.dwHighDateTime) << 32) | now.dwLowDateTime;
+    return static_cast<DWORD>(ticks / 10000 % 1000);
+}
+
+}  // namespace
+
+DWORD GetTickCount() { return ::GetTickCount(); }
+
+std::int64_t calendar_time()
+{
+    if (pinned_calendar()) return *pinned_calendar();
+    return static_cast<std::int64_t>(std::time(nullptr));
+}
+
+void Sleep(DWORD milliseconds) { ::Sleep(milliseconds); }
+
+void wait_next_second()
+{
+    if (auto& pinned = pinned_calendar()) {
+        ::Sleep(1000 - milliseconds_into_second() + 1);
+        ++*pinned;
+        return;
+    }
+    const std::int64_t start = calendar_time();
+    while (calendar_time() == start) ::Sleep(1000 - milliseconds_into_second() + 1);
+}
+
+// The C runtime's rand() is the very sequence our own layer computes.
+void random_seed(unsigned seed) { std::srand(seed); }
+int random_next() { return std::rand(); }
+
+}  // namespace platform

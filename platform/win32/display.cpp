@@ -1,0 +1,19 @@
+// The program's display on Windows is the desktop itself: there is nothing
+// to open, and Windows scales a program by its own settings.
+#include <cstdio>
+
+#include "platform/win32/win32.h"
+
+namespace platform {
+
+bool open_screen_display(int) { return true; }
+
+int parse_display_scale(const char* text, const char* from)
+{
+    if (text == nullptr || *text == '\0') return 0;
+    if (text[0] >= '1' && text[0] <= '3' && text[1] == '\0') return text[0] - '0';
+    std::fprintf(stderr, "display: %s \"%s\" is not a scale of 1, 2 or 3; ignored\n", from, text);
+    return 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,108 @@
+// Replacing a file's whole content so that a failed write never leaves a file
+// cut short: the bytes go to a new hidden file beside it, which then takes its
+// place in one MoveFileExA.
+#include <algorithm>
+#include <string>
+
+#include "platform/crt/text_mode.h"
+#include "platform/win32/win32.h"
+
+namespace platform {
+namespace {
+
+// Closes a Win32 file handle when it goes out of scope.
+class FileHandle {
+public:
+    explicit FileHandle(HANDLE handle) : m_handle(handle) {}
+    ~FileHandle()
+    {
+        if (valid()) ::CloseHandle(m_handle);
+    }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    bool valid() const { return m_handle != INVALID_HANDLE_VALUE; }
+    HANDLE get() const { return m_handle; }
+    // Closes now; false when the close reports a failure.
+    bool close()
+    {
+        const HANDLE h = m_handle;
+        m_handle = INVALID_HANDLE_VALUE;
+        return ::CloseHandle(h) != 0;
+    }
+
+private:
+    HANDLE m_handle;
+};
+
+bool write_all(HANDLE file, const std::string& bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ::DWORD written = 0;
+        const ::DWORD chunk = static_cast<::DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
+        if (!::WriteFile(file, bytes.data() + done, chunk, &written, nullptr) || written == 0) return false;
+        done += written;
+    }
+    return ::FlushFileBuffers(file) != 0;
+}
+
+std::string folder_of(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of("\\/:");
+    if (slash == std::string::npos) return ".";
+    return path.substr(0, slash + 1);
+}
+
+// Where no new file can be made beside it: the room for the new content is
+// taken first, so a full disk stops the write before the old bytes are gone.
+int rewrite_in_place(const char* path, const std::string& bytes)
+{
+    FileHandle file(::CreateFileA(path, GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.valid()) return -1;
+    LARGE_INTEGER size{};
+    ::GetFileSizeEx(file.get(), &size);
+    LARGE_INTEGER room{};
+    room.QuadPart = static_cast<LONGLONG>(bytes.size());
+    if (room.QuadPart > size.QuadPart &&
+        (!::SetFilePointerEx(file.get(), room, nullptr, FILE_BEGIN) || !::SetEndOfFile(file.get())))
+        return -1;
+    LARGE_INTEGER start{};
+    if (!::SetFilePointerEx(file.get(), start, nullptr, FILE_BEGIN) || !write_all(file.get(), bytes) ||
+        !::SetEndOfFile(file.get()))
+        return -1;
+    return file.close() ? 0 : -1;
+}
+
+}  // namespace
+
+int file_replace(const char* path, const void* data, unsigned count, int flags)
+{
+    if (!path || !*path || (!data && count > 0)) return -1;
+    const char* source = static_cast<const char*>(data);
+    const std::string bytes = (flags & OPEN_TEXT) && !(flags & OPEN_BINARY) ? crt::with_crlf(source, count)
+                                                                            : std::string(source, count);
+    const ::DWORD before = ::GetFileAttributesA(path);
+    if (before != INVALID_FILE_ATTRIBUTES && (before & FILE_ATTRIBUTE_DIRECTORY)) return -1;
+
+    char temporary[MAX_PATH + 16];
+    if (!::GetTempFileNameA(folder_of(path).c_str(), "zq", 0, temporary)) return rewrite_in_place(path, bytes);
+    {
+        ::SetFileAttributesA(temporary, FILE_ATTRIBUTE_HIDDEN);
+        FileHandle file(
+            ::CreateFileA(temporary, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_HIDDEN, nullptr));
+        if (!file.valid() || !write_all(file.get(), bytes) || !file.close()) {
+            ::DeleteFileA(temporary);
+            return -1;
+        }
+    }
+    // The file keeps its own attributes (hidden, read-only); a new one gets
+    // the usual ones.
+    ::SetFileAttributesA(temporary, before == INVALID_FILE_ATTRIBUTES ? FILE_ATTRIBUTE_NORMAL : before);
+    if (!::MoveFileExA(temporary, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        ::DeleteFileA(temporary);
+        return -1;
+    }
+    return 0;
+}
+
+}  // namespace platform

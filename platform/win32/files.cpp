@@ -1,0 +1,175 @@
+// The low-level file calls over the C runtime's handles, always untranslated
+// underneath: text mode is our own (each LF written as CR LF, every CR dropped
+// on reading), so files come out byte for byte as on Linux.
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "platform/crt/text_mode.h"
+#include "platform/win32/win32.h"
+
+namespace platform {
+namespace {
+
+// Whether each open handle translates line ends.
+std::map<int, bool>& text_modes()
+{
+    static std::map<int, bool> modes;
+    return modes;
+}
+
+bool is_open(int handle) { return text_modes().count(handle) != 0; }
+
+bool write_all(int fd, const char* data, std::size_t count)
+{
+    while (count > 0) {
+        const unsigned chunk = static_cast<unsigned>(std::min<std::size_t>(count, 1u << 30));
+        const int written = ::_write(fd, data, chunk);
+        if (written <= 0) return false;
+        data += written;
+        count -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+}  // namespace
+
+int file_open(const char* path, int flags)
+{
+    if (!path || !*path) return -1;
+    const DWORD attributes = ::GetFileAttributesA(path);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return -1;
+    int crtFlags = _O_BINARY | _O_NOINHERIT;
+    if (flags & OPEN_READWRITE) crtFlags |= _O_RDWR;
+    else if (flags & OPEN_WRITE) crtFlags |= _O_WRONLY;
+    else crtFlags |= _O_RDONLY;
+    if (flags & OPEN_CREATE) crtFlags |= _O_CREAT;
+    if (flags & OPEN_TRUNCATE) crtFlags |= _O_TRUNC;
+    if ((flags & OPEN_CREATE) && (flags & OPEN_EXCLUSIVE)) crtFlags |= _O_EXCL;
+    const int fd = ::_open(path, crtFlags, _S_IREAD | _S_IWRITE);
+    if (fd < 0) return -1;
+    // Only files on a disk: a device name (CON, NUL, COM1) or a pipe is refused.
+    const auto handle = reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
+    if (::GetFileType(handle) != FILE_TYPE_DISK) {
+        ::_close(fd);
+        return -1;
+    }
+    text_modes()[fd] = (flags & OPEN_TEXT) != 0 && (flags & OPEN_BINARY) == 0;
+    return fd;
+}
+
+int file_create(const char* path) { return file_open(path, OPEN_READWRITE | OPEN_CREATE | OPEN_TRUNCATE); }
+
+int file_write(int handle, const void* data, unsigned count)
+{
+    if (!is_open(handle) || (!data && count > 0)) return -1;
+    const char* bytes = static_cast<const char*>(data);
+    if (!text_modes()[handle]) return write_all(handle, bytes, count) ? static_cast<int>(count) : -1;
+    const std::string stored = crt::with_crlf(bytes, count);
+    return write_all(handle, stored.data(), stored.size()) ? static_cast<int>(count) : -1;
+}
+
+int file_read(int handle, void* data, unsigned count)
+{
+    if (!is_open(handle) || (!data && count > 0)) return -1;
+    char* out = static_cast<char*>(data);
+    if (!text_modes()[handle]) return ::_read(handle, out, count);
+    // Reads on until the buffer is full or the file ends, so a run of CR
+    // bytes never looks like the end of the file.
+    unsigned stored = 0;
+    while (stored < count) {
+        const int got = ::_read(handle, out + stored, count - stored);
+        if (got < 0) return stored > 0 ? static_cast<int>(stored) : -1;
+        if (got == 0) break;
+        const unsigned end = stored + static_cast<unsigned>(got);
+        unsigned kept = stored;
+        for (unsigned i = stored; i < end; ++i)
+            if (out[i] != '\r') out[kept++] = out[i];
+        std::fill(out + kept, out + end, '\0');
+        stored = kept;
+    }
+    return static_cast<int>(stored);
+}
+
+long file_seek(int handle, long offset, int origin)
+{
+    if (!is_open(handle) || origin < SEEK_FROM_START || origin > SEEK_FROM_END) return -1;
+    const int whence = origin == SEEK_FROM_START ? SEEK_SET : origin == SEEK_FROM_CURRENT ? SEEK_CUR : SEEK_END;
+    return ::_lseek(handle, offset, whence);
+}
+
+long file_tell(int handle) { return file_seek(handle, 0, SEEK_FROM_CURRENT); }
+
+int file_eof(int handle)
+{
+    if (!is_open(handle)) return -1;
+    const long position = ::_lseek(handle, 0, SEEK_CUR);
+    const long length = ::_filelength(handle);
+    if (position < 0 || length < 0) return -1;
+    if (position >= length) return 1;
+    if (!text_modes()[handle]) return 0;
+    // In text mode, only CR bytes left means the next read finds nothing.
+    char buffer[256];
+    int result = 1;
+    for (long at = position; at < length && result == 1;) {
+        const int got = ::_read(handle, buffer, sizeof buffer);
+        if (got <= 0) break;
+        for (int i = 0; i < got; ++i)
+            if (buffer[i] != '\r') result = 0;
+        at += got;
+    }
+    ::_lseek(handle, position, SEEK_SET);
+    return result;
+}
+
+long file_length(int handle) { return is_open(handle) ? ::_filelength(handle) : -1; }
+
+int file_resize(int handle, long size)
+{
+    if (!is_open(handle) || size < 0) return -1;
+    return ::_chsize(handle, size) == 0 ? 0 : -1;
+}
+
+int file_close(int handle)
+{
+    if (!is_open(handle)) return -1;
+    text_modes().erase(handle);
+    return ::_close(handle) == 0 ? 0 : -1;
+}
+
+int file_make_writable(const char* path)
+{
+    if (!path) return -1;
+    const DWORD attributes = ::GetFileAttributesA(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES) return 0;
+    if (!(attributes & FILE_ATTRIBUTE_READONLY)) return 0;
+    return ::SetFileAttributesA(path, attributes & ~FILE_ATTRIBUTE_READONLY) ? 0 : -1;
+}
+
+int file_delete(const char* path) { return path && ::DeleteFileA(path) ? 0 : -1; }
+
+int file_rename(const char* from, const char* to)
+{
+    if (!from || !to) return -1;
+    return ::MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING) ? 0 : -1;
+}
+
+bool file_exists(const char* path)
+{
+    return path && *path && ::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool get_working_folder(char* buffer, unsigned size)
+{
+    if (!buffer || size == 0) return false;
+    const DWORD length = ::GetCurrentDirectoryA(size, buffer);
+    if (length == 0 || length >= size) return false;
+    std::replace(buffer, buffer + length, '\\', '/');
+    return true;
+}
+
+}  // namespace platform
