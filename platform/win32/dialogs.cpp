@@ -20,7 +20,7 @@ struct DialogStart {
 // INT_PTR CALLBACK. Every dialog runs this adapter, which keeps the program's
 // procedure in the dialog's user value from WM_INITDIALOG on; messages before
 // it (the font, the creation) get the dialog manager's defaults.
-INT_PTR CALLBACK dialog_adapter(::HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+INT_PTR CALLBACK dialog_adapter(::HWND hwnd, ::UINT message, ::WPARAM wParam, ::LPARAM lParam)
 {
     if (message == WM_INITDIALOG) {
         const auto* start = reinterpret_cast<const DialogStart*>(lParam);

@@ -18,7 +18,7 @@ using win32::as;
 // Our window procedures differ from Win32's in calling convention on 32-bit
 // Windows, so every class of ours runs this one, which calls the procedure
 // kept in the class's extra bytes.
-LRESULT CALLBACK class_window_proc(::HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+::LRESULT CALLBACK class_window_proc(::HWND hwnd, ::UINT message, ::WPARAM wParam, ::LPARAM lParam)
 {
     const auto proc = reinterpret_cast<WNDPROC>(::GetClassLongPtrA(hwnd, 0));
     if (!proc) return ::DefWindowProcA(hwnd, message, wParam, lParam);

@@ -1,0 +1,208 @@
+#!/usr/bin/env bash
+# The Windows program under wine64 in a real X server with openbox, next to
+# the Linux program doing the same: each starts maximised with its menu, runs
+# a two-card spread through Spread > Run, the picker and the shuffle, opens a
+# card's reading with a click, writes TAROT.HTM with Spread > HTMLise, makes a
+# spread in the designer with the keypad (Spread > New) and ends with File >
+# Exit. Both draw the same cards (the layer's calendar is pinned with
+# ZARKANE_CALENDAR_START); their cards must lie at the same client pixels and
+# their files must be the same bytes.
+#
+#   wine_e2e.sh WINDOWS-FOLDER PATH-TO-LINUX-zarkane PATH-TO-zarkane-deck
+#
+# WINDOWS-FOLDER is a folder made by scripts/windows (zarkane.exe beside its
+# deck). ZQ_WINEPREFIX names a Wine prefix to reuse (made when missing).
+set -uo pipefail
+source "$(dirname "$0")/xvfb_session.sh"
+windows=${1:?usage: $(basename "$0") WINDOWS-FOLDER PATH-TO-zarkane PATH-TO-zarkane-deck}
+e2e_take_programs "$(realpath -m "${2:-}")" "$(realpath -m "${3:-}")"
+[ -f "$windows/zarkane.exe" ] || { echo "SKIP: no zarkane.exe in $windows (scripts/windows makes it)"; exit 77; }
+wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+[ -x "$wine" ] || { echo "SKIP: wine64 is missing (scripts/windows installs it)"; exit 77; }
+
+# ZQ_E2E_SHOTS keeps the screenshots of both sessions, passed or failed.
+keep_shots() {
+  [ -n "${ZQ_E2E_SHOTS:-}" ] || return 0
+  local name
+  for name in windows linux; do
+    [ -d "$e2e_work/$name" ] && mkdir -p "$ZQ_E2E_SHOTS/$name" && cp "$e2e_work/$name"/*.png "$ZQ_E2E_SHOTS/$name/" 2>/dev/null
+  done
+  return 0
+}
+trap 'keep_shots; e2e_cleanup' EXIT
+
+e2e_require_tools openbox xprop convert cmp
+e2e_start_xvfb
+e2e_start_window_manager
+
+export WINEPREFIX=${ZQ_WINEPREFIX:-$e2e_work/wineprefix}
+export WINEDEBUG=-all
+# No .NET or browser engine to offer; no sound device to look for.
+export WINEDLLOVERRIDES="mscoree,mshtml,winealsa.drv,winepulse.drv="
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  timeout 180 "$wine" wineboot -i >/dev/null 2>&1 || e2e_fail "wineboot could not make the Wine prefix"
+fi
+wineserver=$(dirname "$wine")/wineserver
+[ -x "$wineserver" ] || wineserver=$(command -v wineserver || true)
+
+# Wine takes the keypad's meaning from the X server's Num Lock, not from the
+# program's own press of the key (which does switch it on in Windows): it is
+# switched on here once, as a user's keyboard would have it.
+xdotool key Num_Lock
+
+green='#49C400'
+calendar=1700000000
+two_cards=$'version=2030\r\ntitle=Two cards\r\ncard0x=200\r\ncard0y=200\r\nhorizontal0=0\r\ncard1x=500\r\ncard1y=200\r\nhorizontal1=1\r\nNumCards=2\r\n'
+
+# The top left of the main window's client area on the screen: the top left
+# of the green it is filled with.
+client_origin() {
+  convert "$1" -fill black +opaque "$green" -trim info:- 2>/dev/null | grep -oE '\+[0-9]+\+[0-9]+' | head -1 |
+    tr '+' ' '
+}
+
+# The box of everything not background in the client area of screenshot $1
+# (1000 x 680 from the client's top left $2, $3): the cards of a reading.
+card_box() {
+  convert "$1" -crop "1000x680+$2+$3" +repage -fill black -opaque "$green" -fill white +opaque black -trim \
+    -format '%wx%h%X%Y' info:- 2>/dev/null
+}
+
+wait_screen_change() {
+  local x=$1 y=$2 from=$3 seconds=${4:-20} tries seen=""
+  for tries in $(seq $((seconds * 4))); do
+    seen=$(e2e_pixel "$x" "$y")
+    [ -n "$seen" ] && [ "${seen^^}" != "${from^^}" ] && return 0
+    sleep 0.25
+  done
+  e2e_fail "pixel ($x, $y) stayed $from"
+}
+
+wait_file() {
+  local tries
+  for tries in $(seq 80); do
+    [ -s "$1" ] && return 0
+    sleep 0.25
+  done
+  e2e_fail "$2"
+}
+
+# One session of a program ($1: linux or windows) in folder $2; what it shows
+# and writes lands in $e2e_work/$1.
+session() {
+  local name=$1 dir=$2 out=$e2e_work/$1 ox oy
+  mkdir -p "$out"
+  printf '%s' "$two_cards" >"$dir/TWO.ZKS"
+  if [ "$name" = windows ]; then
+    (cd "$dir" && ZARKANE_CALENDAR_START=$calendar exec "$wine" zarkane.exe >/dev/null 2>"$e2e_work/stderr") &
+  else
+    (cd "$dir" && ZARKANE_CALENDAR_START=$calendar SDL_AUDIODRIVER=dummy exec "$program" 2>"$e2e_work/stderr") &
+  fi
+  e2e_program_pid=$!
+  e2e_wait_pixel 800 600 "$green" 60
+  # The first second's pause over, the window is painted again by the program.
+  sleep 2
+  e2e_wait_pixel 800 600 "$green"
+
+  # Maximised by the window manager, with the menu bar above the client area.
+  local window
+  window=$(xdotool search --sync --onlyvisible --name '^Quorvale Zarkane' | head -1)
+  xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT ||
+    e2e_fail "$name: the main window is not maximised"
+  import -window root "$out/start.png"
+  read -r ox oy <<<"$(client_origin "$out/start.png")"
+  [ -n "$oy" ] && [ "$oy" -ge 15 ] || e2e_fail "$name: no menu bar above the client area (client at $ox,$oy)"
+  echo "$ox $oy" >"$out/origin"
+  xdotool key alt+s
+  sleep 0.5
+  xdotool key r
+  sleep 1.5
+  xdotool key Return   # the picker: the last title is chosen
+  sleep 1.5
+  xdotool key Return   # the shuffle
+  e2e_wait_pixel 400 $((oy + 340)) "$green" 40
+  # The reading is repainted every two seconds, background first: a picture
+  # counts once two in a row show the cards in the same box.
+  local tries box previous=""
+  for tries in $(seq 20); do
+    sleep 0.5
+    import -window root "$out/reading.png"
+    box=$(card_box "$out/reading.png" "$ox" "$oy")
+    [ -n "$box" ] && [ "$box" = "$previous" ] && break
+    previous=$box
+  done
+  echo "$box" >"$out/cards"
+
+  # A click on the upright card opens its reading over the main window.
+  xdotool mousemove $((ox + 235)) $((oy + 260)) click 1
+  wait_screen_change $((ox + 400)) $((oy + 150)) "$green"
+  import -window root "$out/card.png"
+  xdotool key Return
+  e2e_wait_pixel $((ox + 400)) $((oy + 150)) "$green"
+
+  xdotool key alt+s
+  sleep 0.5
+  xdotool key h
+  wait_file "$dir/TAROT.HTM" "$name: Spread > HTMLise wrote no TAROT.HTM"
+  sleep 1
+  xdotool key Return   # the box that says it was written
+  sleep 1
+
+  # Spread > New: title, file name, two positions, the help box; card 2 is
+  # clicked and moved with the keypad: 3 four times (5 pixels each), + five
+  # times, 6 three times (10 pixels each).
+  xdotool key alt+s
+  sleep 0.5
+  xdotool key n
+  sleep 2.5
+  xdotool type Laptop
+  xdotool key Tab
+  xdotool type lap.zks
+  xdotool key Tab
+  xdotool type 2
+  xdotool key Return
+  sleep 1.5
+  xdotool key Return
+  sleep 1
+  xdotool mousemove $((ox + 255)) $((oy + 100)) click 1
+  sleep 0.5
+  local i
+  for i in 1 2 3 4; do xdotool key 89; sleep 0.1; done
+  for i in 1 2 3 4 5; do xdotool key 86; sleep 0.1; done
+  for i in 1 2 3; do xdotool key 85; sleep 0.1; done
+  sleep 0.5
+  import -window root "$out/designer.png"
+
+  # File > Exit leaves the designer: the save question (Yes), the written
+  # box, then the end of the program with the code of its main window.
+  xdotool key alt+f
+  sleep 0.5
+  xdotool key e
+  sleep 1.5
+  xdotool key Return
+  wait_file "$dir/LAP.ZKS" "$name: the designed spread was not saved"
+  sleep 1
+  xdotool key Return
+  e2e_expect_exit 1 "File > Exit ($name)"
+  cp "$dir/TAROT.HTM" "$dir/LAP.ZKS" "$out/"
+}
+
+mkdir -p "$e2e_work/windows-folder" "$e2e_work/linux-folder"
+cp -r "$windows"/. "$e2e_work/windows-folder/"
+cp -r "$windows/images" "$e2e_work/linux-folder/images"
+cp "$windows/qvzark.ini" "$e2e_work/linux-folder/"
+
+session windows "$e2e_work/windows-folder"
+[ -n "$wineserver" ] && "$wineserver" -k 2>/dev/null
+session linux "$e2e_work/linux-folder"
+
+cmp "$e2e_work/windows/TAROT.HTM" "$e2e_work/linux/TAROT.HTM" || e2e_fail "TAROT.HTM differs between the builds"
+cmp "$e2e_work/windows/LAP.ZKS" "$e2e_work/linux/LAP.ZKS" || e2e_fail "LAP.ZKS differs between the builds"
+
+windows_box=$(cat "$e2e_work/windows/cards")
+linux_box=$(cat "$e2e_work/linux/cards")
+[ -n "$linux_box" ] || e2e_fail "no cards in the Linux reading"
+# The cards at the same client pixels in both builds.
+[ "$windows_box" = "$linux_box" ] || e2e_fail "the cards lie at $windows_box under Wine, at $linux_box on Linux"
+
+echo "e2e wine: passed (cards at $windows_box in both builds)"
