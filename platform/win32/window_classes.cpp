@@ -75,6 +75,12 @@ std::uintptr_t SetClassLongA(HWND hwnd, int index, std::uintptr_t value)
     const ::HWND window = as<::HWND>(hwnd);
     const auto previous = static_cast<std::uintptr_t>(::SetClassLongPtrA(window, which, static_cast<LONG_PTR>(value)));
     if (which == GCLP_HCURSOR && pointer_over_class_of(window)) ::SetCursor(reinterpret_cast<::HCURSOR>(value));
+    // A window shows a new class icon in its caption and task bar button only
+    // once it is told; the other windows of the class take it when made.
+    if (which == GCLP_HICON) {
+        ::SendMessageA(window, WM_SETICON, ICON_BIG, static_cast<::LPARAM>(value));
+        ::SendMessageA(window, WM_SETICON, ICON_SMALL, static_cast<::LPARAM>(value));
+    }
     return previous;
 }
 
