@@ -220,8 +220,14 @@ std::unique_ptr<Backend> make_sdl_backend(int settingScale)
     }
     // SDL's Wayland driver has no plain window surface: there it comes from a
     // texture that a GPU renderer shows, updated by the changed part only.
+    // EGL is loaded once for the whole run: SDL would otherwise start it
+    // afresh for every window that opens when no other is left (the probe
+    // below, then each dialog of a one-dialog run).
     const bool wayland = driver != nullptr && std::strcmp(driver, "wayland") == 0;
-    if (wayland) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1");
+    if (wayland) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1");
+        SDL_GL_LoadLibrary(nullptr);
+    }
     // X11 always has a plain window surface; the check would only slow the start.
     const char* why = driver != nullptr && std::strcmp(driver, "x11") == 0 ? nullptr : why_windows_cannot_be_drawn();
     if (why != nullptr) {
