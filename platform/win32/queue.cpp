@@ -16,14 +16,16 @@ BOOL PostMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 // invalid. The window, its frame and its controls are made invalid instead,
 // and the next retrieval of the program's loop brings the WM_PAINT that its
 // own painting code (the reading, the designer's buttons) waits for. Painting
-// at once here would take that WM_PAINT away from the loop.
+// at once here would take that WM_PAINT away from the loop, and erasing would
+// wipe what the program drew with GetDC outside its painting code (the
+// designer's background): only what was uncovered is erased, as ever.
 LRESULT SendMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (!hwnd) return 0;
     const ::HWND window = as<::HWND>(hwnd);
     if (message == WM_PAINT) {
         if (::IsWindow(window))
-            ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+            ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
         return 0;
     }
     return ::SendMessageA(window, message, wParam, lParam);

@@ -35,7 +35,7 @@ e2e_require_tools openbox xprop convert cmp
 e2e_start_xvfb
 e2e_start_window_manager
 
-export WINEPREFIX=${ZQ_WINEPREFIX:-$e2e_work/wineprefix}
+export WINEPREFIX=$(realpath -m "${ZQ_WINEPREFIX:-$e2e_work/wineprefix}")
 export WINEDEBUG=-all
 # No .NET or browser engine to offer; no sound device to look for.
 export WINEDLLOVERRIDES="mscoree,mshtml,winealsa.drv,winepulse.drv="
