@@ -2,6 +2,7 @@
 // pointers and icons taken from the program's resources.
 #include "shell/screen_effects.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/api.h"
@@ -59,9 +60,12 @@ RECT GetWindowShape()
     GetWindowPlacement(hWnd_sim_dialog, &placement);
     RECT shape;
     if (placement.showCmd == static_cast<UINT>(SW_SHOWMAXIMIZED)) {
-        // A fixed extent, whatever the screen: wider screens keep an unfilled strip.
-        shape.right = MaximisedExtent;
-        shape.bottom = MaximisedExtent;
+        // At least the whole client area, however large the screen; never
+        // less than 1000 square, which small screens have always had.
+        RECT client{};
+        GetClientRect(hWnd_sim_dialog, &client);
+        shape.right = std::max(MaximisedExtent, client.right);
+        shape.bottom = std::max(MaximisedExtent, client.bottom);
     } else {
         shape.right = placement.rcNormalPosition.right - placement.rcNormalPosition.left;
         shape.bottom = placement.rcNormalPosition.bottom - placement.rcNormalPosition.top;

@@ -77,7 +77,7 @@ e2e_wait_pixel 600 600 '#49C400'
 xprop -id "$main" _NET_WM_STATE | grep -q MAXIMIZED_VERT || e2e_fail "the main window is not maximised"
 window_area "$main"
 e2e_wait_pixel $((win_x + 999)) $((win_y + 19 + 999)) '#49C400'
-e2e_wait_pixel $((win_x + 1001)) $((win_y + 100)) '#C0C0C0'
+e2e_wait_pixel $((win_x + win_w - 1)) $((win_y + win_h - 1)) '#49C400'
 [ "$(e2e_pixel $((win_x + 300)) $((win_y + 2)))" = '#C0C0C0' ] || e2e_fail "a drawn caption is inside the main window"
 [ "$(e2e_pixel $((win_x + 300)) $((win_y + 19)))" = '#49C400' ] || e2e_fail "the client area does not follow the menu bar"
 
@@ -119,7 +119,7 @@ xdotool key Escape
 e2e_expect_exit 0 "Esc in 1_card_draw at Scale=3"
 
 # Twice as large, whatever the settings file says: the background covers
-# 2000 x 2000 screen pixels, and a click on the enlarged card opens its reading.
+# the whole window, 2000 x 2000 screen pixels and more, and a click on the enlarged card opens its reading.
 export ZARKANE_SCALE=2
 e2e_start_program
 main=$(wait_window_count 1)
@@ -128,7 +128,8 @@ window_area "$main"
 client_x=$win_x
 client_y=$((win_y + 2 * 19))
 e2e_wait_pixel $((client_x + 1999)) $((client_y + 1999)) '#49C400'
-e2e_wait_pixel $((client_x + 2001)) $((client_y + 100)) '#C0C0C0'
+# One pixel in: an odd size leaves the last row or column that no enlarged pixel fills.
+e2e_wait_pixel $((win_x + win_w - 2)) $((win_y + win_h - 2)) '#49C400'
 xdotool key alt+s
 sleep 0.3
 xdotool key r

@@ -25,11 +25,11 @@ start_program() {
   e2e_fail "the program's window did not appear for '$*'"
 }
 
-# The main window: background colour 50249 (73, 196, 0) left of x = 1000, the
-# dialog face beyond; File > Exit by the menu's keys.
+# The main window: background colour 50249 (73, 196, 0) over all of it, past
+# x = 1000 too; File > Exit by the menu's keys.
 start_program
 e2e_wait_pixel 500 400 '#49C400'
-e2e_wait_pixel 1010 400 '#C0C0C0'
+e2e_wait_pixel 1020 700 '#49C400'
 [ -f "$folder/qvzark.ini" ] || e2e_fail "no settings file was made"
 xdotool key alt+f
 sleep 0.3

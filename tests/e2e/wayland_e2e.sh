@@ -99,12 +99,12 @@ e2e_expect_exit 0 "Enter in 1_card_draw"
 cp "$e2e_work"/own/*.bmp "$folder/images/"
 
 # The main window, maximised below weston's panel: the background (50249 =
-# 73, 196, 0) left of x = 1000 down to the output's last row, the dialog face
-# beyond; still there after 5 seconds.
+# 73, 196, 0) over all of it, past x = 1000 and down to the output's last row;
+# still there after 5 seconds.
 printf 'version=2030\r\ntitle=Two cards\r\ncard0x=200\r\ncard0y=200\r\nhorizontal0=0\r\ncard1x=500\r\ncard1y=200\r\nhorizontal1=1\r\nNumCards=2\r\n' \
   >"$folder/TWO.ZKS"
 start_program
-maximised='[ "$(shot_pixel 500 400)" = "#49C400" ] && [ "$(shot_pixel 500 767)" = "#49C400" ] && [ "$(shot_pixel 1010 400)" = "#C0C0C0" ]'
+maximised='[ "$(shot_pixel 500 400)" = "#49C400" ] && [ "$(shot_pixel 500 767)" = "#49C400" ] && [ "$(shot_pixel 1020 400)" = "#49C400" ]'
 wait_shot "$maximised" 15 || e2e_fail "the main window is not shown maximised with its background"
 sleep 5
 still_running "within 5 seconds of showing its main window"

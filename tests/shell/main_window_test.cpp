@@ -92,7 +92,7 @@ POINT client_to_screen(Ui& ui, int x, int y)
 
 }  // namespace
 
-TEST_F(MainWindow, OpensMaximisedWithItsCaptionAndFillsTheBackgroundUpTo1000Pixels)
+TEST_F(MainWindow, OpensMaximisedWithItsCaptionAndFillsItsWholeClientArea)
 {
     next([](Ui& ui) {
         const HWND window = main_window(ui);
@@ -101,15 +101,13 @@ TEST_F(MainWindow, OpensMaximisedWithItsCaptionAndFillsTheBackgroundUpTo1000Pixe
         EXPECT_TRUE(ui.menu_grayed(window, CMD_HTMLISE));
         EXPECT_EQ(ui.class_pointer_id(window), 16);
         const RECT client = ui.client_rect(window);
+        // Wider than 1000 pixels: the fill reaches past 1000 to the far edge.
         ASSERT_GT(client.right - client.left, 1000);
+        const int right = client.right - client.left - 1;
         const int bottom = client.bottom - client.top - 1;
-        for (const POINT p : {POINT{0, 0}, POINT{500, 300}, POINT{999, bottom}}) {
+        for (const POINT p : {POINT{0, 0}, POINT{500, 300}, POINT{1000, 0}, POINT{right, 300}, POINT{right, bottom}}) {
             const POINT s = client_to_screen(ui, p.x, p.y);
             EXPECT_EQ(ui.screen_pixel(s.x, s.y), Background) << p.x << "," << p.y;
-        }
-        for (const POINT p : {POINT{1000, 0}, POINT{client.right - client.left - 1, 300}}) {
-            const POINT s = client_to_screen(ui, p.x, p.y);
-            EXPECT_EQ(ui.screen_pixel(s.x, s.y), GetSysColor(COLOR_BTNFACE)) << p.x << "," << p.y;
         }
         ui.save_screenshot("main_window.png");
     });
