@@ -86,6 +86,8 @@ void accept_new_spread()
 
 bool refused_file_name(const char* name)
 {
+    // A leading dot hides the file: the spread lists would never show it.
+    if (name[0] == '.') return true;
     for (const char* c = name; *c != '\0'; ++c) {
         if (static_cast<unsigned char>(*c) < 32 || std::strchr("\\/:*?\"<>|", *c) != nullptr) return true;
     }

@@ -63,6 +63,10 @@ TEST_F(NewSpreadDialog, RefusesInputByTheFirstFailingCheckAndKeepsWhatWasTyped)
         {"T", "A<.ZKS", "3", "A<.ZKS", BadName},
         {"T", "A>.ZKS", "3", "A>.ZKS", BadName},
         {"T", "A|.ZKS", "3", "A|.ZKS", BadName},
+        // A leading dot makes a hidden file, which no list of spreads shows;
+        // ".ZKS" is what the name box starts with.
+        {"T", ".ZKS", "3", ".ZKS", BadName},
+        {"T", ".HIDDEN.ZKS", "3", ".HIDDEN.ZKS", BadName},
     };
     choose(CMD_NEW);
     for (const CheckCase& c : cases) {
@@ -101,10 +105,13 @@ TEST_F(NewSpreadDialog, RefusesInputByTheFirstFailingCheckAndKeepsWhatWasTyped)
     EXPECT_EQ(file_bytes("OLD.ZKS"), "title=Old\r\n");
     EXPECT_FALSE(std::filesystem::exists("SUB/A.ZKS"));
     EXPECT_FALSE(std::filesystem::exists("A.ZKS"));
+    EXPECT_FALSE(std::filesystem::exists(".ZKS"));
 }
 
-TEST(RefusedFileName, TakesControlCharactersAsWellAsTheSeparatorsAndWildcards)
+TEST(RefusedFileName, TakesControlCharactersAsWellAsTheSeparatorsAndWildcardsAndALeadingDot)
 {
+    EXPECT_TRUE(refused_file_name(".ZKS"));
+    EXPECT_FALSE(refused_file_name("A.B.ZKS"));
     EXPECT_TRUE(refused_file_name("A\tB.ZKS"));
     EXPECT_TRUE(refused_file_name("\x1f.ZKS"));
     EXPECT_FALSE(refused_file_name("MY SPREAD.ZKS"));
