@@ -77,6 +77,8 @@ void FadeGreenToWhite() { fade(GreenToWhite); }
 
 void FadeWhiteToGreen() { fade(WhiteToGreen); }
 
+COLORREF FadedBackground() { return GreenToWhite[9]; }
+
 void SetCursor(int resource)
 {
     HCURSOR pointer = LoadCursorA(hInst2, LOWORD(static_cast<unsigned>(resource)));

@@ -12,6 +12,8 @@ platform::COLORREF ScreenColour(platform::COLORREF colour);
 platform::RECT GetWindowShape();
 void FadeGreenToWhite();
 void FadeWhiteToGreen();
+// The colour FadeGreenToWhite leaves the window in: the designer's background.
+platform::COLORREF FadedBackground();
 // Pointer `resource` for every window of the current window's class.
 void SetCursor(int resource);
 // Pointer `resource` for every window of the class of the current window's control `control`.

@@ -1,5 +1,8 @@
 // Moving a position with the mouse: a position button dragged with the left
-// button follows the pointer, for keyboards without a keypad.
+// button follows the pointer, for keyboards without a keypad. A click whose
+// pointer moves by less than the drag threshold moves nothing.
+#include <cstdlib>
+
 #include "platform/api.h"
 #include "shell/dialog_runner.h"
 #include "spreads/layout_designer.h"
@@ -9,8 +12,14 @@ using namespace platform;
 
 namespace {
 
+// The desktop's usual drag threshold: a pointer that jitters by less during
+// a click leaves the position where it was.
+constexpr int DragThreshold = 4;
+
 int DraggedPosition = -1;  // the position whose button is held down, -1 for none
 POINT DragGrip;            // where the pointer holds that button, from its top-left corner
+POINT PressPoint;          // where the button was pressed, in the main window's client pixels
+bool DragStarted = false;  // the pointer has gone DragThreshold pixels from PressPoint
 
 // The pointer where the message was made, in the main window's client pixels.
 // The message's own screen point is used because the button has moved since
@@ -30,11 +39,16 @@ int position_of_button(HWND window)
     return -1;
 }
 
-// Moves the dragged position's whole rectangle so that the grip stays under the pointer.
+// Moves the dragged position's whole rectangle so that the grip stays under
+// the pointer, once the pointer has left the threshold around the press.
 void follow_pointer(const MSG& message)
 {
     const int b = DraggedPosition;
     const POINT p = pointer_on_main_window(message);
+    if (!DragStarted) {
+        if (std::abs(p.x - PressPoint.x) < DragThreshold && std::abs(p.y - PressPoint.y) < DragThreshold) return;
+        DragStarted = true;
+    }
     const int dx = p.x - DragGrip.x - CardRect[b].left;
     const int dy = p.y - DragGrip.y - CardRect[b].top;
     if (dx == 0 && dy == 0) return;
@@ -54,12 +68,15 @@ void new_spread_edit_mouse(const MSG& message)
     // go may reach other windows before the pressed button takes the mouse.
     switch (message.message) {
     case WM_LBUTTONDOWN: {
+        // A press anywhere else ends a drag whose release went elsewhere.
+        DraggedPosition = -1;
         const int b = position_of_button(message.hwnd);
         if (b == -1) return;
         ButtonAquired = b;
         DraggedPosition = b;
-        const POINT p = pointer_on_main_window(message);
-        DragGrip = {p.x - CardRect[b].left, p.y - CardRect[b].top};
+        DragStarted = false;
+        PressPoint = pointer_on_main_window(message);
+        DragGrip = {PressPoint.x - CardRect[b].left, PressPoint.y - CardRect[b].top};
         break;
     }
     case WM_MOUSEMOVE:

@@ -62,7 +62,7 @@ void report_jump()
 void place_position_button(int b)
 {
     if (ButtonHandles[b] == nullptr) return;
-    SetWindowPos(ButtonHandles[b], nullptr, CardRect[b].left, CardRect[b].top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    set_position_button_place(ButtonHandles[b], CardRect[b].left, CardRect[b].top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 }
 
 void new_spread_edit_select(int command)

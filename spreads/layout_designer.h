@@ -24,3 +24,6 @@ void new_spread_edit_mouse(const platform::MSG& message);
 // Puts position b's button at its place in CardRect, keeping its size and its
 // place among its siblings; a slot without a button is left alone.
 void place_position_button(int b);
+// SetWindowPos for a position button that also paints what the button
+// uncovered in the designer's background colour, the white the fade left.
+void set_position_button_place(platform::HWND button, int x, int y, int width, int height, platform::UINT flags);

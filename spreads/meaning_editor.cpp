@@ -23,7 +23,7 @@ void resize_position_button(int b, int sideways)
     if (ButtonHandles[b] == nullptr) return;
     const int width = sideways ? StretchCardLength : StretchCardWidth;
     const int height = sideways ? StretchCardWidth : StretchCardLength;
-    SetWindowPos(ButtonHandles[b], nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
+    set_position_button_place(ButtonHandles[b], 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
 }
 
 }  // namespace

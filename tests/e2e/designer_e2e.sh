@@ -51,7 +51,8 @@ for i in 1 2 3 4; do xdotool key 89; done
 for i in 1 2 3 4 5; do xdotool key 86; done
 for i in 1 2 3; do xdotool key 85; done
 e2e_wait_pixel 335 "$(screen_y 100)" '#C0C0C0'
-# Places the buttons left behind keep the dialog face colour until the mode ends.
+# What card 2 left behind is white again, like the rest of the background.
+e2e_wait_pixel 280 "$(screen_y 40)" '#FFFFFF'
 
 # Card 1 dragged by its middle from (200, 10) to (500, 310).
 xdotool mousemove 235 "$(screen_y 74)" mousedown 1
@@ -61,6 +62,7 @@ for step in 50 100 150 200 250 300; do
 done
 xdotool mouseup 1
 e2e_wait_pixel 520 "$(screen_y 420)" '#C0C0C0'
+e2e_wait_pixel 205 "$(screen_y 15)" '#FFFFFF'
 
 # Spread > Run leaves the designer: the save question (Yes), the written box,
 # then the picker with the new spread, OK, and the shuffle.

@@ -224,6 +224,76 @@ TEST_F(LayoutDesigner, DraggingAButtonSelectsItAndMovesItWithThePointer)
     EXPECT_EQ(run(IDNO), 1);
 }
 
+TEST_F(LayoutDesigner, WhatAMovedButtonUncoversStaysWhite)
+{
+    static constexpr COLORREF White = RGB(255, 255, 255);
+    const auto pixel = [](Ui& ui, int x, int y) {
+        const POINT p = client_to_screen(ui, x, y);
+        return ui.screen_pixel(p.x, p.y);
+    };
+    new_spread("White", "WHITE.ZKS", "2");
+    next([](Ui& ui) {
+        // Card 2, at (220, 30) over card 1, dragged 300 right and 200 down.
+        const POINT from = client_to_screen(ui, 250, 100);
+        ui.mouse_down(from.x, from.y);
+        ui.move_mouse(from.x + 150, from.y + 100);
+        ui.move_mouse(from.x + 300, from.y + 200);
+    });
+    next([](Ui& ui) {
+        const POINT to = client_to_screen(ui, 550, 300);
+        ui.mouse_up(to.x, to.y);
+    });
+    next([pixel](Ui& ui) {
+        expect_button(1, 520, 230, 70, 129);
+        // Where card 2 lay, beside card 1, and where the drag passed.
+        for (const POINT p : {POINT{280, 40}, POINT{285, 155}, POINT{400, 200}})
+            EXPECT_EQ(pixel(ui, p.x, p.y), White) << p.x << "," << p.y;
+        // Card 1, uncovered, is whole again; card 2 shows where it lies now.
+        EXPECT_EQ(pixel(ui, 240, 130), GetSysColor(COLOR_BTNFACE));
+        EXPECT_EQ(pixel(ui, 530, 350), GetSysColor(COLOR_BTNFACE));
+        ui.click_client(main_window(ui), 205, 15);
+        ButtonJumpWidth = 50;
+    });
+    next([](Ui& ui) { ui.keypad(VK_NUMPAD3); });
+    next([pixel](Ui& ui) {
+        expect_button(0, 250, 60, 70, 129);
+        for (const POINT p : {POINT{205, 15}, POINT{210, 130}, POINT{265, 40}})
+            EXPECT_EQ(pixel(ui, p.x, p.y), White) << p.x << "," << p.y;
+        EXPECT_EQ(pixel(ui, 260, 180), GetSysColor(COLOR_BTNFACE));
+    });
+    EXPECT_EQ(run(IDNO), 1);
+}
+
+TEST_F(LayoutDesigner, AClickWhosePointerJittersMovesNothingAndLeavingEditAsksNothing)
+{
+    std::filesystem::copy_file(std::string(ZQ_FIXTURES) + "/spread_designed.zks", "SAVED.ZKS");
+    choose(CMD_EDIT);
+    h.when([](Ui& ui) { return ui.find_dialog(8) != nullptr; },
+           [](Ui& ui) {
+               const HWND picker = ui.find_dialog(8);
+               SendDlgItemMessageA(picker, 104, LB_SETCURSEL, 0, 0);
+               ui.click_control(picker, IDOK);
+           },
+           "the spread picker");
+    answer_box("Important information about creating your spread...", IDOK);
+    next([](Ui& ui) {
+        // Pressed on card 1, released two pixels away.
+        const POINT from = client_to_screen(ui, 205, 15);
+        ui.mouse_down(from.x, from.y);
+        ui.move_mouse(from.x + 1, from.y + 1);
+        ui.move_mouse(from.x + 2, from.y + 2);
+        ui.mouse_up(from.x + 2, from.y + 2);
+    });
+    next([](Ui&) {
+        EXPECT_EQ(ButtonAquired, 0);
+        expect_button(0, 200, 10, 70, 129);
+        EXPECT_EQ(SpreadChanged, 0);
+    });
+    // A save question would leave the program waiting on it, unanswered.
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(file_bytes("SAVED.ZKS"), file_bytes(std::string(ZQ_FIXTURES) + "/spread_designed.zks"));
+}
+
 namespace {
 
 class SaveOnLeaving : public Designer, public ::testing::WithParamInterface<int> {};
