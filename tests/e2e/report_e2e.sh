@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# The reading report in a real browser: a reading of the default deck made in
-# a real X server (Spread > Run, the picker, the shuffle), Spread > HTMLise,
-# then TAROT.HTM opened in headless Chromium, where every card picture and
-# both GIFs must load: the image directory is written with its backslash,
-# which the browser takes as a folder separator.
+# The reading report in a real browser: a reading of the shipped fifteen-card
+# spread with the default deck made in a real X server (Spread > Run, the
+# picker, the shuffle), Spread > HTMLise, then TAROT.HTM opened in headless
+# Chromium, where every card picture and both GIFs must load (the image
+# directory is written with its backslash, which the browser takes as a
+# folder separator), and every card picture starts at the left margin: one
+# reaching past its card's text would push the next to the right of it.
 set -uo pipefail
 browser=$(command -v chromium || command -v chromium-browser || true)
 [ -n "$browser" ] || { echo "SKIP: chromium is missing (scripts/install-deps installs it)"; exit 77; }
@@ -14,8 +16,7 @@ e2e_require_tools
 e2e_start_xvfb
 
 e2e_make_folder
-printf 'version=2030\r\ntitle=Three cards\r\ncardmeaning0=Past*\r\ncardmeaning1=Present*\r\ncardmeaning2=Future*\r\ncard0x=100\r\ncard0y=100\r\ncard1x=250\r\ncard1y=100\r\ncard2x=400\r\ncard2y=100\r\nNumCards=3\r\n' \
-  >"$folder/THREE.ZKS"
+cp "$(dirname "$0")/../../data/spreads/GRAND15.ZKS" "$folder/" || e2e_fail "no shipped GRAND15.ZKS"
 
 e2e_start_program
 e2e_wait_pixel 800 600 '#49C400'
@@ -46,12 +47,13 @@ e2e_expect_exit 1 "Alt+F4 after the report"
 # A page beside the report loads it in a frame and lists the natural width of
 # every picture it shows, and of its background, once they have loaded or failed.
 cat >"$folder/check.html" <<'HTML'
-<html><body><iframe id="report" src="TAROT.HTM"></iframe><pre id="result"></pre><script>
+<html><body><iframe id="report" src="TAROT.HTM" width="1200" height="800"></iframe><pre id="result"></pre><script>
 window.onload = function () {
   var page = document.getElementById("report").contentDocument;
   var lines = [];
   for (var i = 0; i < page.images.length; i++)
-    lines.push(page.images[i].getAttribute("src") + " " + page.images[i].naturalWidth);
+    lines.push(page.images[i].getAttribute("src") + " " + page.images[i].naturalWidth +
+               " left " + Math.round(page.images[i].getBoundingClientRect().left));
   var background = new Image();
   var done = function () {
     lines.push(page.body.getAttribute("background") + " " + background.naturalWidth);
@@ -68,15 +70,17 @@ HTML
 profile="$e2e_work/browser-profile"
 "$browser" --headless --no-sandbox --disable-gpu --disable-quic --no-first-run --disable-background-networking \
   --disable-component-update --disable-sync --user-data-dir="$profile" --allow-file-access-from-files \
-  --virtual-time-budget=10000 --dump-dom "file://$folder/check.html" >"$e2e_work/dom" 2>"$e2e_work/browser.err" ||
+  --window-size=1280,1000 --virtual-time-budget=10000 --dump-dom "file://$folder/check.html" >"$e2e_work/dom" 2>"$e2e_work/browser.err" ||
   e2e_fail "chromium failed: $(tail -5 "$e2e_work/browser.err")"
 
 sed -n 's/^PICTURE //p' "$e2e_work/dom" >"$e2e_work/images"
 count=$(wc -l <"$e2e_work/images")
-# Three cards, the logo and the background.
-[ "$count" -eq 5 ] || e2e_fail "expected 5 pictures in the report, the browser saw $count: $(cat "$e2e_work/dom")"
+# Fifteen cards, the logo and the background.
+[ "$count" -eq 17 ] || e2e_fail "expected 17 pictures in the report, the browser saw $count: $(cat "$e2e_work/dom")"
 grep -q '^images\\[0-9]*\.jpg [1-9]' "$e2e_work/images" || e2e_fail "no card picture loaded: $(cat "$e2e_work/images")"
-[ "$(grep -c '\.jpg [1-9][0-9]*$' "$e2e_work/images")" -eq 3 ] || e2e_fail "a card picture is broken: $(cat "$e2e_work/images")"
-grep -q '^images\\quorvals\.gif 142$' "$e2e_work/images" || e2e_fail "the logo is broken: $(cat "$e2e_work/images")"
+[ "$(grep -c '\.jpg [1-9][0-9]* left ' "$e2e_work/images")" -eq 15 ] || e2e_fail "a card picture is broken: $(cat "$e2e_work/images")"
+[ "$(grep '\.jpg ' "$e2e_work/images" | sed 's/.* left //' | sort -u | wc -l)" -eq 1 ] ||
+  e2e_fail "the card pictures do not all start at the same left edge: $(cat "$e2e_work/images")"
+grep -q '^images\\quorvals\.gif 142 ' "$e2e_work/images" || e2e_fail "the logo is broken: $(cat "$e2e_work/images")"
 grep -q '^images\\quorval2\.gif [1-9]' "$e2e_work/images" || e2e_fail "the background is broken: $(cat "$e2e_work/images")"
 echo "e2e report: passed"

@@ -118,7 +118,7 @@ TEST_F(Deck, WritesTheReportPictures)
     std::string expected;
     for (int card = 1; card <= card_count; ++card) {
         names += " " + card_file(card, ".jpg");
-        expected += "JPEG 140 258\n";
+        expected += "JPEG 70 129\n";
     }
     EXPECT_EQ(identify(names), expected);
     const std::string gifs = identify("quorval2.gif quorvals.gif");

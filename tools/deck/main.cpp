@@ -20,10 +20,11 @@
 
 namespace {
 
-// Faces are drawn at four times the picture size; the report's JPEGs are
-// filtered down to twice it, the bitmaps to their own size.
+// Faces are drawn at four times the picture size and filtered down to it.
+// The report's JPEGs have the same size as the bitmaps: a taller picture
+// would reach past the lines of its card's text on the page, pushing the next
+// card's picture to the right of it instead of to the left margin.
 constexpr int supersample = 4;
-constexpr int jpeg_factor = 2;
 constexpr int jpeg_quality = 90;
 
 int usage()
@@ -53,11 +54,9 @@ bool write_deck(const std::filesystem::path& folder)
         if (!canvas.ok()) return fail("the drawing layer gave no bitmap to draw the cards on");
         deck::draw_face(canvas, card);
         const std::string stem = (folder / std::to_string(card)).string();
-        if (!deck::write_bmp(deck::downscale(*canvas.surface(), supersample), stem + ".bmp"))
-            return fail("cannot write " + stem + ".bmp");
-        if (!deck::write_jpeg(deck::downscale(*canvas.surface(), supersample / jpeg_factor), stem + ".jpg",
-                              jpeg_quality))
-            return fail("cannot write " + stem + ".jpg");
+        const platform::gdi::Surface face = deck::downscale(*canvas.surface(), supersample);
+        if (!deck::write_bmp(face, stem + ".bmp")) return fail("cannot write " + stem + ".bmp");
+        if (!deck::write_jpeg(face, stem + ".jpg", jpeg_quality)) return fail("cannot write " + stem + ".jpg");
     }
 
     const platform::gdi::Surface background = deck::draw_report_background();
