@@ -41,6 +41,7 @@ TEST(RunScript, PreparesANewFolderWithTheDeckTheSpreadsAndTheSounds)
     for (const char* sound : {"sound1.wav", "sound2.wav", "sound3.wav"})
         EXPECT_EQ(read_bytes(workdir / sound).substr(0, 4), "RIFF") << sound;
     EXPECT_EQ(read_bytes(workdir / "ReadMe.htm"), read_bytes(fs::path(ZQ_SOURCE_DIR) / "data/ReadMe.htm"));
+    EXPECT_EQ(read_bytes(workdir / "readme-reading.png").substr(1, 3), "PNG");
     // Only the help page and its pictures come from the data folder, not the launcher beside them.
     EXPECT_FALSE(fs::exists(workdir / "quorvale-zarkane"));
 }
