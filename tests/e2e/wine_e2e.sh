@@ -6,7 +6,8 @@
 # spread in the designer with the keypad (Spread > New) and ends with File >
 # Exit. Both draw the same cards (the layer's calendar is pinned with
 # ZARKANE_CALENDAR_START); their cards must lie at the same client pixels and
-# their files must be the same bytes.
+# their files (the report, the spread, the settings file each writes at its
+# first start) must be the same bytes.
 #
 #   wine_e2e.sh WINDOWS-FOLDER PATH-TO-LINUX-zarkane PATH-TO-zarkane-deck
 #
@@ -190,7 +191,8 @@ session() {
 mkdir -p "$e2e_work/windows-folder" "$e2e_work/linux-folder"
 cp -r "$windows"/. "$e2e_work/windows-folder/"
 cp -r "$windows/images" "$e2e_work/linux-folder/images"
-cp "$windows/qvzark.ini" "$e2e_work/linux-folder/"
+# Each program writes its own settings file at its first start.
+rm -f "$e2e_work/windows-folder/qvzark.ini"
 
 session windows "$e2e_work/windows-folder"
 [ -n "$wineserver" ] && "$wineserver" -k 2>/dev/null
@@ -198,6 +200,8 @@ session linux "$e2e_work/linux-folder"
 
 cmp "$e2e_work/windows/TAROT.HTM" "$e2e_work/linux/TAROT.HTM" || e2e_fail "TAROT.HTM differs between the builds"
 cmp "$e2e_work/windows/LAP.ZKS" "$e2e_work/linux/LAP.ZKS" || e2e_fail "LAP.ZKS differs between the builds"
+cmp "$e2e_work/windows-folder/qvzark.ini" "$e2e_work/linux-folder/qvzark.ini" ||
+  e2e_fail "the settings file written at the first start differs between the builds"
 
 windows_box=$(cat "$e2e_work/windows/cards")
 linux_box=$(cat "$e2e_work/linux/cards")
