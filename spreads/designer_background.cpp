@@ -23,32 +23,39 @@ RECT rect_in_parent(HWND button, HWND parent)
     return {top_left.x, top_left.y, bottom_right.x, bottom_right.y};
 }
 
-// Paints one strip of the background; the buttons it crosses repaint over it.
-void paint_strip(HWND parent, HDC dc, HBRUSH brush, const RECT& strip)
+// Paints one strip of the background. The parent's drawing is not clipped by
+// its children, so every other position button the strip crosses repaints
+// over it.
+void paint_strip(HWND parent, HDC dc, HBRUSH brush, const RECT& strip, HWND moved)
 {
     if (strip.left >= strip.right || strip.top >= strip.bottom) return;
     FillRect(dc, &strip, brush);
-    InvalidateRect(parent, &strip, FALSE);
+    for (HWND other : ButtonHandles) {
+        if (other == nullptr || other == moved) continue;
+        const RECT r = rect_in_parent(other, parent);
+        if (r.left < strip.right && strip.left < r.right && r.top < strip.bottom && strip.top < r.bottom)
+            InvalidateRect(other, nullptr, FALSE);
+    }
 }
 
 // Paints what `before` held and `after` does not: at most four strips around
 // the overlap, or all of `before` when the two do not meet. The button now at
 // `after` is not drawn over, so it never flickers.
-void paint_uncovered(HWND parent, const RECT& before, const RECT& after)
+void paint_uncovered(HWND parent, HWND moved, const RECT& before, const RECT& after)
 {
     HDC dc = GetDC(parent);
     HBRUSH brush = CreateSolidBrush(FadedBackground());
     const bool apart = after.right <= before.left || before.right <= after.left || after.bottom <= before.top ||
                        before.bottom <= after.top;
     if (apart) {
-        paint_strip(parent, dc, brush, before);
+        paint_strip(parent, dc, brush, before, moved);
     } else {
         const LONG top = std::max(before.top, after.top);
         const LONG bottom = std::min(before.bottom, after.bottom);
-        paint_strip(parent, dc, brush, {before.left, before.top, before.right, top});
-        paint_strip(parent, dc, brush, {before.left, bottom, before.right, before.bottom});
-        paint_strip(parent, dc, brush, {before.left, top, after.left, bottom});
-        paint_strip(parent, dc, brush, {after.right, top, before.right, bottom});
+        paint_strip(parent, dc, brush, {before.left, before.top, before.right, top}, moved);
+        paint_strip(parent, dc, brush, {before.left, bottom, before.right, before.bottom}, moved);
+        paint_strip(parent, dc, brush, {before.left, top, after.left, bottom}, moved);
+        paint_strip(parent, dc, brush, {after.right, top, before.right, bottom}, moved);
     }
     DeleteObject(brush);
     ReleaseDC(parent, dc);
@@ -61,5 +68,9 @@ void set_position_button_place(HWND button, int x, int y, int width, int height,
     HWND parent = GetParent(button);
     const RECT before = rect_in_parent(button, parent);
     SetWindowPos(button, nullptr, x, y, width, height, flags);
-    paint_uncovered(parent, before, rect_in_parent(button, parent));
+    // The window system erases what the button uncovered with the dialog's
+    // face, on some systems only when the parent next paints: that paint goes
+    // first, so the background's colour is painted over the erase, not under it.
+    UpdateWindow(parent);
+    paint_uncovered(parent, button, before, rect_in_parent(button, parent));
 }
