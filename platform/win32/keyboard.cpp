@@ -12,6 +12,7 @@ void press_num_lock()
     for (INPUT& key : keys) {
         key.type = INPUT_KEYBOARD;
         key.ki.wVk = VK_NUMLOCK;
+        key.ki.wScan = 0x45;
         key.ki.dwFlags = KEYEVENTF_EXTENDEDKEY;
     }
     keys[1].ki.dwFlags |= KEYEVENTF_KEYUP;

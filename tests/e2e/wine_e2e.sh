@@ -32,7 +32,7 @@ keep_shots() {
 }
 trap 'keep_shots; e2e_cleanup' EXIT
 
-e2e_require_tools openbox xprop convert cmp
+e2e_require_tools openbox xprop xwininfo convert cmp
 e2e_start_xvfb
 e2e_start_window_manager
 
@@ -112,7 +112,12 @@ session() {
     e2e_fail "$name: the main window is not maximised"
   import -window root "$out/start.png"
   read -r ox oy <<<"$(client_origin "$out/start.png")"
-  [ -n "$oy" ] && [ "$oy" -ge 15 ] || e2e_fail "$name: no menu bar above the client area (client at $ox,$oy)"
+  # The window's top (below the window manager's title bar) and its client
+  # area have the menu bar between them.
+  local top
+  top=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ { print $4 }')
+  [ -n "$oy" ] && [ -n "$top" ] && [ $((oy - top)) -ge 15 ] ||
+    e2e_fail "$name: no menu bar above the client area (window at y $top, client at $ox,$oy)"
   echo "$ox $oy" >"$out/origin"
   xdotool key alt+s
   sleep 0.5
