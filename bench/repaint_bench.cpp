@@ -13,9 +13,9 @@
 #include "platform/api.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/win/display.h"
+#include "runner/dialog_runner.h"
+#include "runner/screen_effects.h"
 #include "settings/settings_file.h"
-#include "shell/dialog_runner.h"
-#include "shell/screen_effects.h"
 #include "spreads/spread_variables.h"
 
 using namespace platform;

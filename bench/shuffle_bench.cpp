@@ -11,7 +11,7 @@
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/win/display.h"
 #include "resources/resources.h"
-#include "shell/dialog_runner.h"
+#include "runner/dialog_runner.h"
 
 using namespace platform;
 

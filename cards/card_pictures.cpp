@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/api.h"
+#include "runner/dialog_runner.h"
 #include "settings/settings_file.h"
-#include "shell/dialog_runner.h"
 #include "spreads/spread_variables.h"
 
 using namespace platform;

@@ -5,15 +5,15 @@
 #include "cards/card_catalogue.h"
 #include "cards/card_pictures.h"
 #include "platform/api.h"
+#include "runner/dialog_runner.h"
+#include "runner/text_helpers.h"
 #include "settings/settings_file.h"
-#include "shell/dialog_runner.h"
-#include "shell/main_window.h"
-#include "shell/text_helpers.h"
 #include "spreads/spread_file.h"
 
 using namespace platform;
 
 int SoundCycle = 0;
+int CardChosen = -1;
 
 namespace {
 

@@ -7,11 +7,11 @@
 
 #include "cards/card_catalogue.h"
 #include "platform/api.h"
+#include "runner/addresses.h"
+#include "runner/dialog_runner.h"
+#include "runner/text_helpers.h"
+#include "runner/version.h"
 #include "settings/settings_file.h"
-#include "shell/addresses.h"
-#include "shell/dialog_runner.h"
-#include "shell/text_helpers.h"
-#include "shell/version.h"
 #include "spreads/spread_file.h"
 #include "spreads/spread_variables.h"
 

@@ -4,9 +4,9 @@
 #include "cards/card_catalogue.h"
 #include "cards/card_pictures.h"
 #include "platform/api.h"
-#include "shell/dialog_runner.h"
-#include "shell/screen_effects.h"
-#include "shell/text_helpers.h"
+#include "runner/dialog_runner.h"
+#include "runner/screen_effects.h"
+#include "runner/text_helpers.h"
 
 using namespace platform;
 

@@ -2,7 +2,7 @@
 #include "cards/shuffle.h"
 
 #include "platform/api.h"
-#include "shell/dialog_runner.h"
+#include "runner/dialog_runner.h"
 
 using namespace platform;
 

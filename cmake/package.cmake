@@ -1,10 +1,10 @@
 # The Debian package that scripts/package makes with CPack: everything
 # `cmake --install` installs, under /usr, named and versioned as the program
 # names itself in its About box.
-file(STRINGS ${PROJECT_SOURCE_DIR}/shell/version.h ZQ_VERSION_LINE REGEX "ZARKANE_VERSION\\[\\] = ")
+file(STRINGS ${PROJECT_SOURCE_DIR}/runner/version.h ZQ_VERSION_LINE REGEX "ZARKANE_VERSION\\[\\] = ")
 string(REGEX MATCH "\"([^\"]+)\"" ZQ_VERSION_QUOTED "${ZQ_VERSION_LINE}")
 if(NOT CMAKE_MATCH_1)
-  message(FATAL_ERROR "shell/version.h holds no ZARKANE_VERSION")
+  message(FATAL_ERROR "runner/version.h holds no ZARKANE_VERSION")
 endif()
 
 set(CPACK_GENERATOR DEB)

@@ -9,9 +9,9 @@
 
 #include "fuzz/fuzz_support.h"
 #include "fuzz/label_rules_model.h"
+#include "runner/text_helpers.h"
+#include "runner/version.h"
 #include "settings/settings_file.h"
-#include "shell/text_helpers.h"
-#include "shell/version.h"
 
 namespace {
 const char INI[] = "qvzark.ini";

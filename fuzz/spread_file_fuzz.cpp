@@ -9,8 +9,8 @@
 
 #include "fuzz/fuzz_support.h"
 #include "fuzz/label_rules_model.h"
-#include "shell/text_helpers.h"
-#include "shell/version.h"
+#include "runner/text_helpers.h"
+#include "runner/version.h"
 #include "spreads/spread_file.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "platform/crt.h"
+#include "runner/text_helpers.h"
+#include "runner/version.h"
 #include "settings/label_value_store.h"
-#include "shell/text_helpers.h"
-#include "shell/version.h"
 
 using namespace platform;
 

@@ -4,11 +4,11 @@
 #include <cstdio>
 
 #include "platform/api.h"
+#include "runner/addresses.h"
+#include "runner/dialog_runner.h"
+#include "runner/screen_effects.h"
+#include "runner/text_helpers.h"
 #include "settings/settings_file.h"
-#include "shell/addresses.h"
-#include "shell/dialog_runner.h"
-#include "shell/screen_effects.h"
-#include "shell/text_helpers.h"
 
 using namespace platform;
 

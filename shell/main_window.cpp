@@ -7,11 +7,11 @@
 #include "cards/html_report.h"
 #include "cards/shuffle.h"
 #include "platform/api.h"
+#include "runner/dialog_runner.h"
+#include "runner/screen_effects.h"
+#include "runner/text_helpers.h"
+#include "runner/version.h"
 #include "settings/settings_file.h"
-#include "shell/dialog_runner.h"
-#include "shell/screen_effects.h"
-#include "shell/text_helpers.h"
-#include "shell/version.h"
 #include "spreads/layout_designer.h"
 #include "spreads/spread_file.h"
 #include "spreads/spread_run.h"
@@ -22,9 +22,6 @@ int RunSpreadSelected = 0;
 int NewSpreadSelected = 0;
 int EditSpreadSelected = 0;
 int ColourMainBackground = 1;
-int edit_spread = 0;
-int RunDefaultStartUpSpread = 0;
-int CardChosen = -1;
 POINT cursor;
 
 namespace {

@@ -8,9 +8,6 @@ extern int RunSpreadSelected;
 extern int NewSpreadSelected;
 extern int EditSpreadSelected;
 extern int ColourMainBackground;     // 1: every repaint fills the background colour
-extern int edit_spread;              // 1 while the designer edits an existing spread
-extern int RunDefaultStartUpSpread;  // 1: the next run takes SpreadFilename without the picker
-extern int CardChosen;               // the position whose card the reading dialog shows
 extern platform::POINT cursor;       // the last mouse position over the main window
 
 // The main window's construct callback, also its repaint.

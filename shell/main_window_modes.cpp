@@ -2,9 +2,9 @@
 // returns and a designed spread may be saved.
 #include "cards/shuffle.h"
 #include "platform/api.h"
-#include "shell/dialog_runner.h"
+#include "runner/dialog_runner.h"
+#include "runner/screen_effects.h"
 #include "shell/main_window.h"
-#include "shell/screen_effects.h"
 #include "spreads/layout_designer.h"
 #include "spreads/new_spread_dialog.h"
 #include "spreads/spread_file.h"

@@ -5,11 +5,11 @@
 #include "cards/card_pictures.h"
 #include "cards/one_card_draw.h"
 #include "platform/api.h"
+#include "runner/dialog_runner.h"
+#include "runner/text_helpers.h"
 #include "settings/settings_file.h"
 #include "settings/setup_dialog.h"
-#include "shell/dialog_runner.h"
 #include "shell/main_window.h"
-#include "shell/text_helpers.h"
 
 using namespace platform;
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "platform/api.h"
-#include "shell/screen_effects.h"
+#include "runner/screen_effects.h"
 #include "spreads/layout_designer.h"
 
 using namespace platform;

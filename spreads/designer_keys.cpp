@@ -1,8 +1,8 @@
 // The layout designer at work: a click selects a position, the keypad moves it
 // or changes the step, the 5 key edits its meaning.
 #include "platform/api.h"
-#include "shell/dialog_runner.h"
-#include "shell/text_helpers.h"
+#include "runner/dialog_runner.h"
+#include "runner/text_helpers.h"
 #include "spreads/layout_designer.h"
 #include "spreads/meaning_editor.h"
 #include "spreads/spread_variables.h"

@@ -4,7 +4,7 @@
 
 #include "cards/card_pictures.h"
 #include "platform/api.h"
-#include "shell/dialog_runner.h"
+#include "runner/dialog_runner.h"
 #include "spreads/layout_designer.h"
 #include "spreads/spread_variables.h"
 

@@ -6,10 +6,10 @@
 #include <cstring>
 
 #include "platform/api.h"
+#include "runner/dialog_runner.h"
+#include "runner/screen_effects.h"
+#include "runner/text_helpers.h"
 #include "settings/settings_file.h"
-#include "shell/dialog_runner.h"
-#include "shell/screen_effects.h"
-#include "shell/text_helpers.h"
 #include "spreads/spread_variables.h"
 
 using namespace platform;

@@ -8,11 +8,11 @@
 #include "platform/crt.h"
 #include "platform/dialog.h"
 #include "platform/messages.h"
+#include "runner/addresses.h"
+#include "runner/dialog_runner.h"
+#include "runner/text_helpers.h"
+#include "runner/version.h"
 #include "settings/label_value_store.h"
-#include "shell/addresses.h"
-#include "shell/dialog_runner.h"
-#include "shell/text_helpers.h"
-#include "shell/version.h"
 
 using namespace platform;
 

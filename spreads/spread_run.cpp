@@ -4,12 +4,12 @@
 #include "cards/card_pictures.h"
 #include "cards/shuffle.h"
 #include "platform/api.h"
+#include "runner/dialog_runner.h"
+#include "runner/screen_effects.h"
+#include "runner/text_helpers.h"
+#include "runner/version.h"
 #include "settings/settings_file.h"
-#include "shell/dialog_runner.h"
 #include "shell/main_window.h"
-#include "shell/screen_effects.h"
-#include "shell/text_helpers.h"
-#include "shell/version.h"
 #include "spreads/spread_file.h"
 
 using namespace platform;

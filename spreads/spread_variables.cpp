@@ -9,6 +9,8 @@ platform::RECT CardRect[MAX_POSITIONS];
 int horizontal[MAX_POSITIONS];
 char pm[MAX_POSITIONS][500];
 char SpreadFilename[260] = "";
+int edit_spread = 0;
+int RunDefaultStartUpSpread = 0;
 
 int position_count()
 {

@@ -15,6 +15,8 @@ extern platform::RECT CardRect[MAX_POSITIONS];
 extern int horizontal[MAX_POSITIONS];
 extern char pm[MAX_POSITIONS][500];
 extern char SpreadFilename[260];
+extern int edit_spread;              // 1 while the designer edits an existing spread
+extern int RunDefaultStartUpSpread;  // 1: the next run takes SpreadFilename without the picker
 
 // NumCards held to 0..15: the count of positions any loop over them may visit,
 // whatever a hand-made file put into NumCards.

@@ -9,7 +9,7 @@
 #include "picture_files.h"
 #include "platform/api.h"
 #include "program_world.h"
-#include "shell/dialog_runner.h"
+#include "runner/dialog_runner.h"
 
 using namespace platform;
 using namespace cards_test;

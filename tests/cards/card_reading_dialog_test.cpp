@@ -16,10 +16,9 @@
 #include "platform/api.h"
 #include "program_world.h"
 #include "resources/resources.h"
+#include "runner/dialog_runner.h"
+#include "runner/text_helpers.h"
 #include "settings/settings_file.h"
-#include "shell/dialog_runner.h"
-#include "shell/main_window.h"
-#include "shell/text_helpers.h"
 #include "spreads/spread_variables.h"
 
 using namespace platform;

@@ -16,9 +16,9 @@
 #include "cards/shuffle.h"
 #include "platform/api.h"
 #include "program_world.h"
+#include "runner/dialog_runner.h"
+#include "runner/text_helpers.h"
 #include "settings/settings_file.h"
-#include "shell/dialog_runner.h"
-#include "shell/text_helpers.h"
 #include "spreads/spread_file.h"
 #include "spreads/spread_variables.h"
 

@@ -15,8 +15,8 @@
 #include "platform/api.h"
 #include "program_world.h"
 #include "resources/resources.h"
+#include "runner/dialog_runner.h"
 #include "settings/settings_file.h"
-#include "shell/dialog_runner.h"
 #include "shell/startup.h"
 
 using namespace platform;

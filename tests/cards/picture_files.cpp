@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "platform/api.h"
-#include "shell/dialog_runner.h"
+#include "runner/dialog_runner.h"
 
 using namespace platform;
 

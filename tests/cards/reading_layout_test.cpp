@@ -8,8 +8,8 @@
 #include "picture_files.h"
 #include "platform/api.h"
 #include "program_world.h"
+#include "runner/dialog_runner.h"
 #include "settings/settings_file.h"
-#include "shell/dialog_runner.h"
 #include "spreads/spread_variables.h"
 
 using namespace platform;

@@ -13,7 +13,7 @@
 #include "platform/api.h"
 #include "program_world.h"
 #include "resources/resources.h"
-#include "shell/dialog_runner.h"
+#include "runner/dialog_runner.h"
 
 using namespace platform;
 using namespace cards_test;

@@ -24,7 +24,7 @@ fi
 as_root+=(env DEBIAN_FRONTEND=noninteractive)
 
 "$root/scripts/package" || e2e_fail "scripts/package failed"
-version=$(sed -n 's/.*ZARKANE_VERSION\[\] = "\(.*\)";.*/\1/p' "$root/shell/version.h")
+version=$(sed -n 's/.*ZARKANE_VERSION\[\] = "\(.*\)";.*/\1/p' "$root/runner/version.h")
 package="$root/dist/quorvale-zarkane_${version}_$(dpkg --print-architecture).deb"
 [ -f "$package" ] || e2e_fail "no package $package"
 

@@ -14,10 +14,10 @@
 #include "platform/api.h"
 #include "program_world.h"
 #include "resources/resources.h"
+#include "runner/dialog_runner.h"
 #include "settings/child_process.h"
 #include "settings/settings_file.h"
 #include "settings/working_folder.h"
-#include "shell/dialog_runner.h"
 #include "shell/startup.h"
 
 using namespace platform;

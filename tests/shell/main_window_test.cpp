@@ -13,13 +13,14 @@
 #include <ostream>
 #include <string>
 
+#include "cards/card_reading_dialog.h"
 #include "cards/shuffle.h"
 #include "platform/api.h"
 #include "program_world.h"
 #include "resources/resources.h"
+#include "runner/dialog_runner.h"
 #include "scenario_support.h"
 #include "settings/settings_file.h"
-#include "shell/dialog_runner.h"
 #include "shell/startup.h"
 #include "spreads/layout_designer.h"
 #include "spreads/new_spread_dialog.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/dialog_runner.h"
+#include "runner/dialog_runner.h"
 
 namespace shell_test {
 

@@ -12,13 +12,14 @@
 #include <vector>
 
 #include "cards/card_pictures.h"
+#include "cards/card_reading_dialog.h"
 #include "cards/picture_files.h"
 #include "cards/shuffle.h"
 #include "designer_scenario.h"
 #include "platform/api.h"
 #include "resources/resources.h"
+#include "runner/dialog_runner.h"
 #include "settings/settings_file.h"
-#include "shell/dialog_runner.h"
 #include "shell/main_window.h"
 #include "spreads/spread_variables.h"
 

@@ -3,7 +3,7 @@
 
 #include "platform/resources.h"
 
-namespace shell_test {
+namespace runner_test {
 
 constexpr int OUTER_DIALOG = 100;  // OK, Cancel, buttons 10 and 11, edit field 101
 constexpr int INNER_DIALOG = 101;  // OK only
@@ -12,4 +12,4 @@ constexpr int MISSING_DIALOG = 999;
 // Makes the bundle the program's instance (hInst2).
 void use_test_dialogs();
 
-}  // namespace shell_test
+}  // namespace runner_test

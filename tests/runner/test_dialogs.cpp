@@ -2,9 +2,9 @@
 #include "test_dialogs.h"
 
 #include "platform/messages.h"
-#include "shell/dialog_runner.h"
+#include "runner/dialog_runner.h"
 
-namespace shell_test {
+namespace runner_test {
 
 using namespace platform;
 
@@ -33,4 +33,4 @@ void use_test_dialogs()
     hInst2 = make_instance(bundle);
 }
 
-}  // namespace shell_test
+}  // namespace runner_test

@@ -1,10 +1,10 @@
 // The dialog runner: creates each window from its resource, drives its loop and
 // hands every message and command to the owning module's callbacks.
-#include "shell/dialog_runner.h"
+#include "runner/dialog_runner.h"
 
 #include "platform/api.h"
-#include "shell/addresses.h"
-#include "shell/text_helpers.h"
+#include "runner/addresses.h"
+#include "runner/text_helpers.h"
 
 using namespace platform;
 

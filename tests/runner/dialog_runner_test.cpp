@@ -1,5 +1,5 @@
 // The dialog runner's loop: closing, commands, nesting, the error box and Pause.
-#include "shell/dialog_runner.h"
+#include "runner/dialog_runner.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +9,12 @@
 
 #include "platform/api.h"
 #include "program_world.h"
-#include "scenario_support.h"
-#include "shell/addresses.h"
+#include "runner/addresses.h"
 #include "test_dialogs.h"
 
 using namespace platform;
 using platform::testing::Ui;
-using namespace shell_test;
+using namespace runner_test;
 
 namespace {
 

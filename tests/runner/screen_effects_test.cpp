@@ -1,5 +1,5 @@
 // Background fills and the ten-step fades, on a restored test window.
-#include "shell/screen_effects.h"
+#include "runner/screen_effects.h"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +7,12 @@
 
 #include "platform/api.h"
 #include "program_world.h"
-#include "shell/dialog_runner.h"
+#include "runner/dialog_runner.h"
 #include "test_dialogs.h"
 
 using namespace platform;
 using platform::testing::Ui;
-using namespace shell_test;
+using namespace runner_test;
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Text and number helpers shared by every part of the program.
-#include "shell/text_helpers.h"
+#include "runner/text_helpers.h"
 
 #include <climits>
 #include <cstring>

@@ -1,12 +1,12 @@
 // Background fills, the ten-step fades between green and white, and class
 // pointers and icons taken from the program's resources.
-#include "shell/screen_effects.h"
+#include "runner/screen_effects.h"
 
 #include <algorithm>
 #include <cstdint>
 
 #include "platform/api.h"
-#include "shell/dialog_runner.h"
+#include "runner/dialog_runner.h"
 
 using namespace platform;
 

@@ -1,4 +1,4 @@
-#include "shell/text_helpers.h"
+#include "runner/text_helpers.h"
 
 #include <gtest/gtest.h>
 
