@@ -2,6 +2,7 @@
 #include "platform/win32/dialog_template.h"
 
 #include "platform/win/dialog_units.h"
+#include "platform/win32/font_faces.h"
 
 namespace platform::win32 {
 namespace {
@@ -62,7 +63,7 @@ std::vector<WORD> build_dialog_template(const DialogTemplate& t)
     put_text(out, t.caption);
     if (t.style & DS_SETFONT) {
         out.push_back(static_cast<WORD>(t.pointSize));
-        put_text(out, t.fontName);
+        put_text(out, windows_face(t.fontName));
     }
     for (const DialogControlTemplate& c : t.controls) {
         if (out.size() % 2) out.push_back(0);  // each item starts on a DWORD

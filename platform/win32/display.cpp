@@ -1,12 +1,17 @@
 // The program's display on Windows is the desktop itself: there is nothing
-// to open, and Windows scales a program by its own settings.
+// to open but the program's own fonts, and Windows scales a program by its
+// own settings.
 #include <cstdio>
 
-#include "platform/win32/win32.h"
+#include "platform/win32/font_faces.h"
 
 namespace platform {
 
-bool open_screen_display(int) { return true; }
+bool open_screen_display(int)
+{
+    win32::load_shipped_fonts();
+    return true;
+}
 
 int parse_display_scale(const char* text, const char* from)
 {

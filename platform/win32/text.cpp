@@ -1,5 +1,5 @@
 // Text and fonts, forwarded to gdi32 and user32.
-#include "platform/win32/win32.h"
+#include "platform/win32/font_faces.h"
 
 namespace platform {
 
@@ -45,7 +45,8 @@ HFONT CreateFontA(int height, int width, int escapement, int orientation, int we
 {
     if (!faceName || ::lstrcmpiA(faceName, "System") == 0) return as<HFONT>(::GetStockObject(SYSTEM_FONT));
     return as<HFONT>(::CreateFontA(height, width, escapement, orientation, weight, italic, underline, strikeOut,
-                                   charSet, outPrecision, clipPrecision, quality, pitchAndFamily, faceName));
+                                   charSet, outPrecision, clipPrecision, quality, pitchAndFamily,
+                                   win32::windows_face(faceName)));
 }
 
 HFONT create_point_font(const char* faceName, int pointSize, bool bold)
