@@ -3,7 +3,7 @@
 // meaning, then the maker's links.
 #include "cards/html_report.h"
 
-#include <cstring>
+#include <string>
 
 #include "cards/card_catalogue.h"
 #include "platform/api.h"
@@ -20,19 +20,13 @@ using namespace platform;
 namespace {
 
 const char REPORT_FILE[] = "TAROT.HTM";
-// The report is written here first and put in REPORT_FILE's place only when
-// it is whole, so a failed write never leaves half a page behind.
-const char REPORT_DRAFT_FILE[] = "TAROT.HTM.new";
 constexpr int SETTING_SIZE = 1000;
 
-int report = -1;             // the draft being written
-bool report_failed = false;  // a write of the draft failed
+// The whole page, composed before the file is touched: it then replaces the
+// old report in one step, so a failed write never leaves half a page behind.
+std::string report;
 
-void put(const char* text)
-{
-    if (swrite(report, text) != static_cast<int>(std::strlen(text)))
-        report_failed = true;
-}
+void put(const char* text) { report += text; }
 
 // The entity that stands for c on the page, or nullptr when c is written as
 // itself. Only '&' and '"' matter inside a quoted attribute; in the page's
@@ -143,22 +137,18 @@ void html_module(const int cards[15], const int /*upsidedown*/[15])
         return;
     }
 
-    // 1. and 2. A read-only report is replaced all the same; the draft starts empty.
-    file_make_writable(REPORT_FILE);
-    file_make_writable(REPORT_DRAFT_FILE);
-    report = file_open(REPORT_DRAFT_FILE, OPEN_WRITE | OPEN_CREATE | OPEN_TRUNCATE | OPEN_TEXT);
-    if (report == -1) {
-        unable_to_comply();
-        return;
-    }
-
-    // 3. and 4. Every piece, then the draft takes the report's place.
-    report_failed = false;
+    // 3. Every piece, in order.
+    report.clear();
     write_pieces(cards);
-    const bool closed = file_close(report) == 0;
-    report = -1;
-    if (report_failed || !closed || file_rename(REPORT_DRAFT_FILE, REPORT_FILE) != 0) {
-        file_delete(REPORT_DRAFT_FILE);
+
+    // 1., 2. and 4. A read-only report is replaced all the same. The page
+    // takes the old report's place whole, in text mode: a report that is a
+    // symbolic link keeps it and its target receives the page, the file keeps
+    // its mode, and on any failure the old report stays as it was.
+    file_make_writable(REPORT_FILE);
+    const bool written = file_replace(REPORT_FILE, report.data(), static_cast<unsigned>(report.size()), OPEN_TEXT) == 0;
+    report.clear();
+    if (!written) {
         unable_to_comply();
         return;
     }

@@ -201,6 +201,35 @@ int set_variable_of_label(int handle, const char* label, const char* value)
     return 0;
 }
 
+void set_variable_of_label_of_bytes(std::string& bytes, const char* label, const char* value)
+{
+    // 1. The label's first occurrence, CR bytes passed over as in the file.
+    const std::size_t length = std::strlen(label);
+    std::size_t matched = 0;
+    std::size_t value_start = std::string::npos;
+    for (std::size_t i = 0; length > 0 && i < bytes.size(); i++) {
+        if (bytes[i] == '\r')
+            continue;
+        // The byte that broke a partial match is not tried again as a first byte.
+        matched = bytes[i] == label[matched] ? matched + 1 : 0;
+        if (matched == length) {
+            value_start = i + 1;
+            break;
+        }
+    }
+    // An absent label gets a line of its own at the end.
+    if (value_start == std::string::npos) {
+        if (!bytes.empty() && bytes.back() != '\n')
+            bytes += "\r\n";
+        bytes.append(label).append(value).append("\r\n");
+        return;
+    }
+    // 2. to 5. The rest of the line, its LF included, becomes the value and CR LF.
+    const std::size_t lf = bytes.find('\n', value_start);
+    const std::size_t line_end = lf == std::string::npos ? bytes.size() : lf + 1;
+    bytes.replace(value_start, line_end - value_start, std::string(value) + "\r\n");
+}
+
 int remove_from_file(int handle, int offset, int count)
 {
     const long length = file_length(handle);

@@ -2,6 +2,8 @@
 // them in place in an open file.
 #pragma once
 
+#include <string>
+
 // File members. The file is opened by the caller for reading and writing,
 // untranslated; offsets count every byte, but CR bytes are never compared or
 // copied while scanning.
@@ -18,6 +20,9 @@ const char* get_variable_of_label(int handle, const char* label);
 // the file could not take the change (a full disk, a size limit, a file open
 // only for reading), in which case a growing change has left every byte as it was.
 int set_variable_of_label(int handle, const char* label, const char* value);
+// The same change on a file's bytes in memory: afterwards bytes hold exactly
+// what set_variable_of_label would leave in a file that held them.
+void set_variable_of_label_of_bytes(std::string& bytes, const char* label, const char* value);
 // Deletes count bytes at offset when count is positive; opens a gap of -count
 // bytes there when it is negative. Every following byte keeps its order.
 // 0 when done; -1 on failure. A gap that does not fit changes nothing.

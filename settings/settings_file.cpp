@@ -3,6 +3,7 @@
 #include "settings/settings_file.h"
 
 #include <cstring>
+#include <string>
 
 #include "platform/crt.h"
 #include "runner/text_helpers.h"
@@ -116,6 +117,35 @@ int SendToIniFile(const char* label, const char* value)
     if (IniFileHandle == -1 || IniFileReadOnly)
         return 0;
     return set_variable_of_label(IniFileHandle, label, value) == 0 ? 1 : 0;
+}
+
+int SendAllToIniFile(int count, const char* const* labels, const char* const* values)
+{
+    if (IniFileHandle == -1 || IniFileReadOnly)
+        return 0;
+    // The file's bytes as they stand, changed in memory one label after the other.
+    const long length = file_length(IniFileHandle);
+    if (length < 0 || file_seek(IniFileHandle, 0, SEEK_FROM_START) != 0)
+        return 0;
+    std::string bytes(static_cast<std::size_t>(length), '\0');
+    long done = 0;
+    while (done < length) {
+        const int got = file_read(IniFileHandle, bytes.data() + done, static_cast<unsigned>(length - done));
+        if (got <= 0)
+            return 0;
+        done += got;
+    }
+    for (int i = 0; i < count; i++)
+        set_variable_of_label_of_bytes(bytes, labels[i], values[i]);
+
+    // One replacement: the new bytes take the old file's place whole, or the
+    // old file stays as it was.
+    if (file_replace(INI_FILE_NAME, bytes.data(), static_cast<unsigned>(bytes.size()), OPEN_BINARY) != 0)
+        return 0;
+    // The handle still names the file that was replaced; the new one is kept open instead.
+    file_close(IniFileHandle);
+    IniFileHandle = file_open(INI_FILE_NAME, OPEN_READWRITE);
+    return 1;
 }
 
 int TerminateIniFile()

@@ -40,5 +40,10 @@ const char* GetFromIniFile(const char* label, char* destination, int capacity);
 // not take it (no file, a file open only for reading, a full disk), which
 // leaves the file's bytes as they were.
 int SendToIniFile(const char* label, const char* value);
+// Replaces the values of count labels together, in one replacement of the
+// file whose bytes are those that count SendToIniFile calls in this order
+// would leave: 1 when done; 0 when the file could not take it, which leaves
+// the file as it was.
+int SendAllToIniFile(int count, const char* const* labels, const char* const* values);
 // Closes the settings file: 1 when it was closed, 0 when closing failed.
 int TerminateIniFile();

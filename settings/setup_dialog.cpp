@@ -32,17 +32,22 @@ constexpr int TextSize = 1000;
 // The check state of a box as the settings file stores it.
 const char* check_state(int box) { return int_to_char(IsDlgButtonChecked(hWnd_sim_dialog, box) == BST_CHECKED ? 1 : 0); }
 
-// The five writes of OK, in their order; false at the first one that the
-// file could not take, which stops the rest.
+// The five values of OK, written in their order as one change of the file:
+// false when the file could not take them, which leaves it as it was.
 bool write_settings()
 {
-    if (!SendToIniFile("ShowEditHelp=", check_state(BOX_EDIT_HELP))) return false;
-    if (!SendToIniFile("ShowStartBanner=", check_state(BOX_START_BANNER))) return false;
+    char edit_help[12];
+    char start_banner[12];
+    char colour[12];
+    MakeString(edit_help, sizeof edit_help, 1, check_state(BOX_EDIT_HELP));
+    MakeString(start_banner, sizeof start_banner, 1, check_state(BOX_START_BANNER));
     GetDlgItemTextA(hWnd_sim_dialog, FIELD_IMAGE_DIR, CardDir, sizeof CardDir);
-    if (!SendToIniFile("ImageDir=", CardDir)) return false;
     GetDlgItemTextA(hWnd_sim_dialog, FIELD_SPREAD, DefaultStartUpSpread, sizeof DefaultStartUpSpread);
-    if (!SendToIniFile("DefaultStartUpSpread=", DefaultStartUpSpread)) return false;
-    return SendToIniFile("ColourRefRGB=", int_to_char(static_cast<int>(ColourRefRGB))) != 0;
+    MakeString(colour, sizeof colour, 1, int_to_char(static_cast<int>(ColourRefRGB)));
+    const char* const labels[] = {"ShowEditHelp=", "ShowStartBanner=", "ImageDir=", "DefaultStartUpSpread=",
+                                  "ColourRefRGB="};
+    const char* const values[] = {edit_help, start_banner, CardDir, DefaultStartUpSpread, colour};
+    return SendAllToIniFile(5, labels, values) != 0;
 }
 
 // The chooser starts from the colour the swatch shows; its custom colours

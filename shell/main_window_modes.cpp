@@ -32,12 +32,16 @@ void leave_designer()
     MainWindow1Con();
 }
 
-void offer_to_save()
+// A new spread is saved to a file of its own; an edited one replaces its file.
+void offer_to_save(bool new_spread)
 {
     if (MessageBoxA(hWnd_sim_dialog, "Do you wish to save the new spread configuration?", "Save..",
-                    MB_YESNO | MB_ICONQUESTION) == IDYES) {
+                    MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    if (new_spread)
+        write_new_data_to_file();
+    else
         write_data_to_file();
-    }
 }
 
 }  // namespace
@@ -54,7 +58,7 @@ void CleanUpMainWin()
 void DestroyEditSpread()
 {
     leave_designer();
-    if (SpreadFilename[0] != '\0' && SpreadChanged) offer_to_save();
+    if (SpreadFilename[0] != '\0' && SpreadChanged) offer_to_save(false);
     SpreadChanged = 0;
     EditSpreadSelected = 0;
 }
@@ -63,7 +67,7 @@ void DestroyNewSpread()
 {
     leave_designer();
     // A new spread is offered for saving even unchanged, unless its dialog was cancelled.
-    if (SpreadFilename[0] != '\0' && !CancelNewSpread) offer_to_save();
+    if (SpreadFilename[0] != '\0' && !CancelNewSpread) offer_to_save(true);
     MainWindow1Con();
     NewSpreadSelected = 0;
     SpreadChanged = 0;

@@ -124,6 +124,28 @@ bool write_data_to_file()
     return true;
 }
 
+bool write_new_data_to_file()
+{
+    // The name is taken for the new spread only if no file holds it, so a
+    // spread saved meanwhile under the same name (by another copy of the
+    // program, say) is never replaced unasked.
+    const int claim = file_open(SpreadFilename, OPEN_WRITE | OPEN_CREATE | OPEN_EXCLUSIVE | OPEN_TEXT);
+    if (claim != -1) {
+        file_close(claim);
+        if (write_data_to_file()) return true;
+        // The empty file that held the name goes again.
+        file_delete(SpreadFilename);
+        return false;
+    }
+    if (file_exists(SpreadFilename)) {
+        char question[1000];
+        MakeString(question, sizeof question, 3, "A file called '", SpreadFilename,
+                   "' has been saved since you named your spread.  Do you wish to replace it with the new spread?");
+        if (MessageBoxA(hWnd_sim_dialog, question, "Save..", MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
+    }
+    return write_data_to_file();
+}
+
 bool get_spread_data(const char* path)
 {
     // 1. and 2. The whole file, CR bytes dropped.

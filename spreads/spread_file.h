@@ -8,7 +8,11 @@
 // Writes the loaded spread to SpreadFilename and tells the user whether it
 // worked; true when the file now holds it. The old file stays whole on failure.
 bool write_data_to_file();
-// The same without telling the user: writes the loaded spread to path.
+// The same for a new spread: the file is made only where no file of that
+// name exists; a file that took the name since it was checked is replaced
+// only when the user agrees. false when nothing was written.
+bool write_new_data_to_file();
+// Writes the loaded spread to path without telling the user.
 bool write_spread_file(const char* path);
 
 // Reads version, title, positions and NumCards from the file at path; false

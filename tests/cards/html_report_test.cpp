@@ -7,7 +7,6 @@
 
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -113,7 +112,6 @@ TEST_F(Report, WritesEveryPositionExactlyAndSaysSo)
         EXPECT_EQ(box.caption, "Tarot.htm created...") << c.spread;
         EXPECT_EQ(box.text, Created) << c.spread;
         EXPECT_EQ(read_bytes("TAROT.HTM"), fixture(c.expected)) << c.spread;
-        EXPECT_FALSE(fs::exists("TAROT.HTM.new"));
     }
 }
 
@@ -174,24 +172,16 @@ TEST_F(Report, WithoutAReadingWritesNothing)
         EXPECT_EQ(box.caption, "") << c.firstCard;
         EXPECT_EQ(box.text, "unable to comply!") << c.firstCard;
         EXPECT_EQ(read_bytes("TAROT.HTM"), "the last reading") << c.firstCard;
-        EXPECT_FALSE(fs::exists("TAROT.HTM.new"));
     }
 }
 
-TEST_F(Report, AFailedWriteKeepsTheOldReportAndSaysSo)
+TEST_F(Report, AReportThatCannotBeReplacedIsLeftAndSaysSo)
 {
-    // The draft cannot be opened (a folder holds its name), or every write to it fails.
-    const std::vector<std::function<void()>> blockers = {
-        [] { fs::create_directory("TAROT.HTM.new"); },
-        [] { fs::create_symlink("/dev/full", "TAROT.HTM.new"); },
-    };
+    // A folder holds the report's name.
+    fs::create_directory("TAROT.HTM");
+    write_bytes("TAROT.HTM/kept", "kept");
     read_spread(fixture("report_three_cards.zks"), {1, 35, 23});
-    for (std::size_t i = 0; i < blockers.size(); i++) {
-        write_bytes("TAROT.HTM", "the last reading");
-        blockers[i]();
-        const Box box = report();
-        EXPECT_EQ(box.text, "unable to comply!") << i;
-        EXPECT_EQ(read_bytes("TAROT.HTM"), "the last reading") << i;
-        fs::remove("TAROT.HTM.new");
-    }
+    const Box box = report();
+    EXPECT_EQ(box.text, "unable to comply!");
+    EXPECT_EQ(read_bytes("TAROT.HTM/kept"), "kept");
 }

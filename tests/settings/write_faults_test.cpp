@@ -8,14 +8,25 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "cards/html_report.h"
+#include "cards/shuffle.h"
+#include "platform/api.h"
+#include "program_world.h"
+#include "resources/resources.h"
 #include "settings/child_process.h"
 #include "settings/settings_file.h"
 #include "settings/working_folder.h"
+#include "shell/startup.h"
 #include "spreads/spread_file.h"
 
 namespace fs = std::filesystem;
+using namespace platform;
+using platform::testing::Ui;
 
 namespace {
 const char INI[] = "qvzark.ini";
@@ -159,4 +170,172 @@ TEST_F(WriteFaults, WritableSpreadInAReadOnlyFolderIsSavedInPlace)
     load_a_spread();
     ASSERT_TRUE(write_spread_file("expected.ZKS"));
     EXPECT_EQ(read_bytes("shared/Old.ZKS"), read_bytes("expected.ZKS"));
+}
+
+// The program's own saves, each run in a child on the headless display with
+// its message boxes answered: the report, a new spread whose name was taken
+// meanwhile, and the setup dialog's OK. A save goes through to the file it
+// names and to nothing else; one that cannot be done leaves every file whole.
+namespace {
+const char REPORT_CREATED[] =
+    "Tarot.htm created...: The file 'Tarot.htm' has been created, and contains infomation about this reading\n";
+const char NAME_TAKEN[] = "Save..: A file called 'SAME.ZKS' has been saved since you named your spread.  Do you wish "
+                          "to replace it with the new spread?\n";
+const char SAVED[] = "Done...: Data writen to file.\n";
+const std::string OTHER_SPREAD = "\r\ntitle=Another copy's spread\r\nNumCards=2\r\n";
+
+fs::perms mode_of(const char* path) { return fs::status(path).permissions() & fs::perms::mask; }
+
+// The names in the working folder, in order, each followed by a blank.
+std::string folder_listing()
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator("."))
+        names.insert(entry.path().filename().string());
+    std::string listing;
+    for (const std::string& name : names)
+        listing += name + " ";
+    return listing;
+}
+}  // namespace
+
+class ProgramWriteFaults : public ::testing::Test {
+protected:
+    // Answers the next message boxes with the buttons given, noting each as "caption: text".
+    void answer_boxes(std::vector<int> buttons)
+    {
+        for (const int button : buttons)
+            m_world.then(
+                [this, button](Ui& ui) {
+                    const HWND box = ui.active();
+                    m_boxes += ui.caption(box) + ": " + ui.message_text(box) + "\n";
+                    ui.click_control(box, button);
+                },
+                "a message box");
+    }
+    // A one-card reading from the report fixture, ready for HTMLise.
+    static void lay_out_a_reading()
+    {
+        write_bytes("READING.ZKS", fixture("report_one_card.zks"));
+        std::strcpy(SpreadFilename, "READING.ZKS");
+        std::strcpy(CardDir, "images\\");
+        get_spread_data(SpreadFilename);
+        ran_cards_used[0] = 12;
+    }
+    std::string report(long size_limit = 0)
+    {
+        lay_out_a_reading();
+        if (size_limit && !limit_file_size(size_limit))
+            return "no size limit";
+        answer_boxes({IDOK});
+        html_module(ran_cards_used, ran_upsidedown);
+        return m_boxes;
+    }
+    std::string save_new_spread(std::vector<int> answers, bool expect_written, long size_limit = 0)
+    {
+        if (size_limit && !limit_file_size(size_limit))
+            return "no size limit";
+        load_a_spread();
+        std::strcpy(SpreadFilename, "SAME.ZKS");
+        answer_boxes(std::move(answers));
+        if (write_new_data_to_file() != expect_written)
+            return "the save said " + std::string(expect_written ? "nothing was written" : "it was written");
+        return m_boxes;
+    }
+
+    ProgramWorld m_world;
+    std::string m_boxes;
+};
+
+TEST_F(ProgramWriteFaults, SavesReachOnlyTheirFileAndKeepEverythingOnFailure)
+{
+    load_a_spread();
+    ASSERT_TRUE(write_spread_file("expected.ZKS"));
+    const std::string spread = read_bytes("expected.ZKS");
+    fs::remove("expected.ZKS");
+    const std::string report_page = fixture("report_one_card.htm");
+    const std::string settings = fixture("settings_as_created.ini");
+
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        std::function<std::string()> in_child;  // the boxes seen, or what went wrong
+        std::string boxes;
+        std::function<void()> verify;
+    };
+    const Case cases[] = {
+        {"a TAROT.HTM.new linked to a read-only file of the user's is not touched",
+         [] {
+             write_bytes("mine.txt", "my own words");
+             fs::permissions("mine.txt", fs::perms::owner_read);
+             fs::create_symlink("mine.txt", "TAROT.HTM.new");
+         },
+         [this] { return report(); }, REPORT_CREATED,
+         [&] {
+             EXPECT_EQ(read_bytes("mine.txt"), "my own words");
+             EXPECT_EQ(mode_of("mine.txt"), fs::perms::owner_read);
+             EXPECT_TRUE(fs::is_symlink("TAROT.HTM.new"));
+             EXPECT_EQ(read_bytes("TAROT.HTM"), report_page);
+         }},
+        {"a TAROT.HTM linked into another folder stays a link, its target gets the page and keeps its mode",
+         [] {
+             fs::create_directory("web");
+             write_bytes("web/reading.htm", "the last reading");
+             fs::permissions("web/reading.htm", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+             fs::create_symlink("web/reading.htm", "TAROT.HTM");
+         },
+         [this] { return report(); }, REPORT_CREATED,
+         [&] {
+             EXPECT_TRUE(fs::is_symlink("TAROT.HTM"));
+             EXPECT_EQ(read_bytes("web/reading.htm"), report_page);
+             EXPECT_EQ(mode_of("web/reading.htm"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+         }},
+        {"a report that cannot be written keeps the last one whole",
+         [] { write_bytes("TAROT.HTM", "the last reading"); },
+         [this] { return report(200); }, ": unable to comply!\n",
+         [] {
+             EXPECT_EQ(read_bytes("TAROT.HTM"), "the last reading");
+             EXPECT_EQ(folder_listing(), "READING.ZKS TAROT.HTM ");
+         }},
+        {"a new spread's name taken meanwhile: No keeps the other file",
+         [] { write_bytes("SAME.ZKS", OTHER_SPREAD); },
+         [this] { return save_new_spread({IDNO}, false); }, NAME_TAKEN,
+         [] { EXPECT_EQ(read_bytes("SAME.ZKS"), OTHER_SPREAD); }},
+        {"a new spread's name taken meanwhile: Yes replaces the other file",
+         [] { write_bytes("SAME.ZKS", OTHER_SPREAD); },
+         [this] { return save_new_spread({IDYES, IDOK}, true); },
+         std::string(NAME_TAKEN) + SAVED, [&] { EXPECT_EQ(read_bytes("SAME.ZKS"), spread); }},
+        {"a new spread under a free name is made without a question", [] {},
+         [this] { return save_new_spread({IDOK}, true); }, SAVED,
+         [&] { EXPECT_EQ(read_bytes("SAME.ZKS"), spread); }},
+        {"a new spread that cannot be written leaves no file behind", [] {},
+         [this] { return save_new_spread({IDOK}, false, 100); }, "SAME.ZKS: Error opening file\n",
+         [] { EXPECT_EQ(folder_listing(), ""); }},
+        {"setup OK that cannot write keeps every setting, the ones before the failing one too",
+         [&] { write_bytes(INI, settings); },
+         [&] {
+             if (!limit_file_size(static_cast<long>(settings.size()) + 2))
+                 return std::string("no size limit");
+             // Edit help off (a change of the same size), then the start banner's new line cannot be added.
+             m_world.then([](Ui& ui) { ui.click_control(ui.find_dialog(7), 102); });
+             m_world.then([](Ui& ui) { ui.click_control(ui.find_dialog(7), IDOK); });
+             answer_boxes({IDOK});
+             m_world.then([](Ui& ui) { ui.click_control(ui.find_dialog(7), IDCANCEL); });
+             WinMain(make_instance(zarkane_resources()), nullptr, "ZarkaneSetup", 1);
+             return m_boxes;
+         },
+         "qvzark.ini: Error writing file\n", [&] { EXPECT_EQ(read_bytes(INI), settings); }},
+    };
+    for (const Case& c : cases) {
+        for (const auto& entry : fs::directory_iterator("."))
+            fs::remove_all(entry.path());
+        c.prepare();
+        EXPECT_EQ(in_child([&] {
+                      const std::string seen = c.in_child();
+                      return seen == c.boxes ? std::string() : "boxes: " + seen;
+                  }),
+                  "")
+            << c.what;
+        c.verify();
+    }
 }
