@@ -58,6 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string updated = model::with_value(content, label, value);
     FUZZ_CHECK(set_variable_of_label(handle, label.c_str(), value.c_str()) == 0, "the update failed");
     FUZZ_CHECK(fuzz::read_bytes(FILE_NAME) == updated, "the update changed other bytes");
+    std::string in_memory = content;
+    set_variable_of_label_of_bytes(in_memory, label.c_str(), value.c_str());
+    FUZZ_CHECK(in_memory == updated, "the update in memory differs from the file's");
 
     // A removal, or a gap whose bytes are not yet written.
     const bool in_file = remove_offset >= 0 && static_cast<std::size_t>(remove_offset) <= updated.size();
