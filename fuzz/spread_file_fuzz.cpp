@@ -1,6 +1,7 @@
 // The spread readers on any file content (the whole spread, its title, the
 // meanings at positions inside and outside 0..14), then a write of what was
-// read and a read of that, each checked against the model of the rules.
+// read and a read of that, each checked against the model of the rules: a
+// field is found only at the start of a line, outside the meanings.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -17,9 +18,31 @@ namespace {
 constexpr std::size_t TITLE_LIMIT = sizeof title - 1;
 constexpr std::size_t MEANING_LIMIT = 499;
 
+// A line that starts a meaning: "cardmeaning", digits, "=" at line.
+bool starts_meaning(const std::string& text, std::size_t line)
+{
+    const std::string meaning = "cardmeaning";
+    if (text.compare(line, meaning.size(), meaning) != 0) return false;
+    std::size_t at = line + meaning.size();
+    const std::size_t digits = at;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') at++;
+    return at > digits && at < text.size() && text[at] == '=';
+}
+
+// A field's value: its label at the start of a line, the first line
+// included, outside the meanings (each runs from its label to the first '*').
 std::string value(const std::string& text, const std::string& label, char end = '\n')
 {
-    return model::value_of(text, label, end, false);
+    for (std::size_t line = 0; line < text.size();) {
+        if (text.compare(line, label.size(), label) == 0)
+            return model::value_at(text, line + label.size(), end, false);
+        std::size_t rest = line;
+        if (starts_meaning(text, line) && text.find('*', line) != std::string::npos) rest = text.find('*', line);
+        const std::size_t lf = text.find('\n', rest);
+        if (lf == std::string::npos) break;
+        line = lf + 1;
+    }
+    return "";
 }
 
 std::string position_label(const char* first, int i, const char* second)

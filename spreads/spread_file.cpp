@@ -90,6 +90,43 @@ bool read_spread_text(const char* path, std::vector<char>& text)
     return true;
 }
 
+// True when a line starts with a meaning's label: "cardmeaning", digits, "=".
+bool starts_meaning(const char* line)
+{
+    const char MEANING[] = "cardmeaning";
+    if (std::strncmp(line, MEANING, sizeof MEANING - 1) != 0) return false;
+    const char* c = line + sizeof MEANING - 1;
+    if (*c < '0' || *c > '9') return false;
+    while (*c >= '0' && *c <= '9') c++;
+    return *c == '=';
+}
+
+// The value of a field, up to the first character of end_text. A field is
+// found only where the file's own lines put it: its label at the start of a
+// line (the first one included), outside every meaning, which runs from its
+// label to the first "*" and may hold line breaks. Text in a title or a
+// meaning that looks like a label is thus never taken for a field. The first
+// such line wins; the empty text when there is none.
+const char* field_value(const char* text, const char* label, const char* end_text)
+{
+    const std::size_t length = std::strlen(label);
+    for (const char* line = text; *line != '\0';) {
+        if (std::strncmp(line, label, length) == 0)
+            return get_variable_of_label_pos_of_string(text, static_cast<int>(line - text + length) - 1, end_text);
+        const char* rest = line;
+        if (starts_meaning(line)) {
+            const char* star = std::strchr(line, '*');
+            if (star != nullptr) rest = star;
+        }
+        const char* lf = std::strchr(rest, '\n');
+        if (lf == nullptr) break;
+        line = lf + 1;
+    }
+    return "";
+}
+
+const char* field_value(const char* text, const char* label) { return field_value(text, label, "\n"); }
+
 // The label "first", i, "second" in buffer.
 const char* position_label(char* buffer, int size, const char* first, int i, const char* second)
 {
@@ -156,16 +193,16 @@ bool get_spread_data(const char* path)
     }
     const char* text = file_text.data();
 
-    // 3. Each field by its label; a missing one reads as 0 or empty.
-    version = char_to_int(get_variable_of_label_of_string(text, "version="));
-    MakeString(title, sizeof title, 1, get_variable_of_label_of_string(text, "title="));
+    // 3. Each field by its label at the start of a line; a missing one reads as 0 or empty.
+    version = char_to_int(field_value(text, "version="));
+    MakeString(title, sizeof title, 1, field_value(text, "title="));
     char label[40];
     for (int i = 0; i < MAX_POSITIONS; i++) {
-        CardRect[i].left = char_to_int(get_variable_of_label_of_string(text, position_label(label, sizeof label, "card", i, "x=")));
-        CardRect[i].top = char_to_int(get_variable_of_label_of_string(text, position_label(label, sizeof label, "card", i, "y=")));
-        horizontal[i] = char_to_int(get_variable_of_label_of_string(text, position_label(label, sizeof label, "horizontal", i, "=")));
+        CardRect[i].left = char_to_int(field_value(text, position_label(label, sizeof label, "card", i, "x=")));
+        CardRect[i].top = char_to_int(field_value(text, position_label(label, sizeof label, "card", i, "y=")));
+        horizontal[i] = char_to_int(field_value(text, position_label(label, sizeof label, "horizontal", i, "=")));
     }
-    NumCards = char_to_int(get_variable_of_label_of_string(text, "NumCards="));
+    NumCards = char_to_int(field_value(text, "NumCards="));
     return true;
 }
 
@@ -180,7 +217,7 @@ const char* get_card_pm(int i)
     // Everything after the label up to the first "*", line breaks included.
     char label[40];
     position_label(label, sizeof label, "cardmeaning", i, "=");
-    MakeString(meaning, sizeof meaning, 1, get_variable_of_label_with_end_char_of_string(file_text.data(), label, "*"));
+    MakeString(meaning, sizeof meaning, 1, field_value(file_text.data(), label, "*"));
     return meaning;
 }
 

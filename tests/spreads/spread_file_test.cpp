@@ -190,13 +190,47 @@ TEST_F(SpreadFile, HandMadeValuesAreCutAndFirstOccurrenceWins)
     const std::string long_title(80, 't');
     const std::string long_meaning(700, 'm');
     write_bytes("Hand.ZKS", "title=" + long_title + "\r\ncardmeaning0=" + long_meaning + "*\r\ncardmeaning1=Star*lost*\r\n" +
-                                "cardmeaning2=see NumCards=12 here*\r\nNumCards=2\r\n");
+                                "NumCards=2\r\nNumCards=12\r\n");
     EXPECT_TRUE(get_spread_data("Hand.ZKS"));
     EXPECT_EQ(std::string(title), long_title.substr(0, 51));
-    EXPECT_EQ(NumCards, 12);
+    EXPECT_EQ(NumCards, 2);
     std::strcpy(SpreadFilename, "Hand.ZKS");
     EXPECT_EQ(std::string(get_card_pm(0)), long_meaning.substr(0, 499));
     EXPECT_STREQ(get_card_pm(1), "Star");
+}
+
+TEST_F(SpreadFile, LabelsInsideTheTitleOrAMeaningAreNotFields)
+{
+    struct Case {
+        const char* title;
+        const char* meaning0;  // may hold line breaks, typed as CR LF
+    };
+    const Case cases[] = {
+        {"Odd NumCards=9", ""},
+        {"title=card0x=400 version=2040", "card1y=300"},
+        {"Plain", "a line\r\nNumCards=9\r\ncard0x=400\r\nhorizontal0=1"},
+        {"Plain", "\r\ncardmeaning1=not the second meaning\r\nversion=2040"},
+    };
+    for (const Case& c : cases) {
+        load_known_variables();
+        std::strcpy(title, c.title);
+        std::strcpy(pm[0], c.meaning0);
+        std::strcpy(SpreadFilename, "Odd.ZKS");
+        ASSERT_TRUE(write_spread_file(SpreadFilename)) << c.title;
+        forget_variables();
+        EXPECT_TRUE(get_spread_data(SpreadFilename));
+        EXPECT_STREQ(title, c.title);
+        EXPECT_EQ(version, 2030) << c.title;
+        EXPECT_EQ(NumCards, 3) << c.title;
+        EXPECT_EQ(CardRect[0].left, 10) << c.title;
+        EXPECT_EQ(CardRect[1].top, 150) << c.title;
+        EXPECT_EQ(horizontal[0], 0) << c.title;
+        std::string meaning = c.meaning0;
+        for (std::size_t cr; (cr = meaning.find('\r')) != std::string::npos;) meaning.erase(cr, 1);
+        EXPECT_EQ(get_card_pm(0), meaning) << c.title;
+        EXPECT_STREQ(get_card_pm(1), "") << c.title;
+        EXPECT_STREQ(get_card_pm(2), "What is\nto come") << c.title;
+    }
 }
 
 TEST_F(SpreadFile, UnreadableFileChangesNothing)
