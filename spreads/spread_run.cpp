@@ -44,16 +44,17 @@ void list_spread_files()
 }
 
 // The chosen list line's text into title; without a selection title keeps
-// the last listed file's.
-void take_selected_title()
+// the last listed file's. Returns the line, or -1 when none is chosen.
+int take_selected_title()
 {
     const LRESULT line = SendDlgItemMessageA(hWnd_sim_dialog, SpreadList, LB_GETCURSEL, 0, 0);
-    if (line == LB_ERR) return;
+    if (line == LB_ERR) return -1;
     const LRESULT length = SendDlgItemMessageA(hWnd_sim_dialog, SpreadList, LB_GETTEXTLEN, line, 0);
-    if (length == LB_ERR) return;
+    if (length == LB_ERR) return -1;
     std::string text(static_cast<std::size_t>(length) + 1, '\0');
     SendDlgItemMessageA(hWnd_sim_dialog, SpreadList, LB_GETTEXT, line, reinterpret_cast<LPARAM>(text.data()));
     MakeString(title, sizeof title, 1, text.c_str());
+    return static_cast<int>(line);
 }
 
 void set_caption()
@@ -90,8 +91,15 @@ void open_or_create_new_spread_cons()
 void open_or_create_new_spread_KC(int command)
 {
     if (command == IDOK) {
-        take_selected_title();
-        open_new_spread_cons();
+        const int line = take_selected_title();
+        if (line >= 0 && line < static_cast<int>(spreadfilenames.size())) {
+            // List line i shows the title of the file in slot i: the chosen
+            // line is that file, even when another file has the same title.
+            MakeString(SpreadFilename, sizeof SpreadFilename, 1, spreadfilenames[line].c_str());
+            if (!get_spread_data(SpreadFilename)) SpreadFilename[0] = '\0';
+        } else {
+            open_new_spread_cons();
+        }
         id = CloseCommand;
     } else if (command == IDCANCEL) {
         SpreadFilename[0] = '\0';

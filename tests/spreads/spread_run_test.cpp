@@ -202,12 +202,12 @@ TEST(SpreadPicker, MapsTheChosenTitleBackToItsFile)
     auto ok = [](Ui& ui, HWND d) { ui.click_control(d, IDOK); };
     const Case cases[] = {
         {"no selection runs the last listed title", true, -1, ok, false, {}, "A.ZKS"},
-        {"a duplicate title runs the first file", true, 2, ok, false, {}, "A.ZKS"},
+        {"the second of two equal titles runs its own file", true, 2, ok, false, {}, "C.ZKS"},
         {"the second title", true, 1, ok, false, {}, "B.ZKS"},
         {"Cancel", true, 1, [](Ui& ui, HWND d) { ui.click_control(d, IDCANCEL); }, false, {}, ""},
         {"Alt+F4", true, 1, [](Ui& ui, HWND) { ui.alt_f4(); }, false, {}, "PREV.ZKS"},
         {"no files", false, -1, ok, false, {""}, ""},
-        {"a file gone before OK", true, 1, ok, true, {"B.ZKS", ""}, ""},
+        {"a file gone before OK", true, 1, ok, true, {"B.ZKS"}, ""},
     };
     for (const Case& c : cases) {
         ProgramWorld h;
