@@ -52,6 +52,34 @@ bool can_create_exclusively(const char* name)
     return true;
 }
 
+// True unless the working folder refuses new files: a hidden trial file
+// that the spread picker never lists is made there and removed again.
+bool working_folder_writable()
+{
+    const char TRIAL[] = ".ZQTRIAL.ZKS";
+    const int handle = file_open(TRIAL, OPEN_WRITE | OPEN_CREATE | OPEN_EXCLUSIVE);
+    if (handle == -1) return file_exists(TRIAL);
+    file_close(handle);
+    file_delete(TRIAL);
+    return true;
+}
+
+// Check 6 failed: a name that is taken or invalid, or a working folder where
+// no file can be made whatever its name, which the message then names.
+void report_uncreatable_file()
+{
+    char folder[260];
+    if (refused_file_name(SpreadFilename) || file_exists(SpreadFilename) || working_folder_writable() ||
+        !get_working_folder(folder, sizeof folder)) {
+        show_error("You have entered either an invalid filename, or the filename of a file that already exists.");
+        return;
+    }
+    char message[1000];
+    MakeString(message, sizeof message, 3, "Your spread cannot be saved in the working folder ", folder,
+               ": it cannot be written to.");
+    show_error(message);
+}
+
 void accept_new_spread()
 {
     // 1. and 2. The typed values go into the spread variables before any check.
@@ -75,7 +103,7 @@ void accept_new_spread()
     } else if (NumCards > 15) {
         show_error("You must enter a value less than sixteen for the number of cards in your spread.");
     } else if (!can_create_exclusively(SpreadFilename)) {
-        show_error("You have entered either an invalid filename, or the filename of a file that already exists.");
+        report_uncreatable_file();
     } else {
         // 4. The trial file is gone again; the designer saves the spread later.
         id = CloseCommand;

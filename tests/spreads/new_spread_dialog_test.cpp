@@ -10,6 +10,7 @@
 
 #include "designer_scenario.h"
 #include "platform/api.h"
+#include "settings/child_process.h"
 #include "shell/main_window.h"
 #include "spreads/layout_designer.h"
 #include "spreads/spread_variables.h"
@@ -106,6 +107,44 @@ TEST_F(NewSpreadDialog, RefusesInputByTheFirstFailingCheckAndKeepsWhatWasTyped)
     EXPECT_FALSE(std::filesystem::exists("SUB/A.ZKS"));
     EXPECT_FALSE(std::filesystem::exists("A.ZKS"));
     EXPECT_FALSE(std::filesystem::exists(".ZKS"));
+}
+
+TEST_F(NewSpreadDialog, AWorkingFolderThatCannotBeWrittenIsNamed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "switching to an unprivileged user needs root";
+    const std::string folder = std::filesystem::current_path().string();
+    std::filesystem::permissions(".", std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                          std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                                          std::filesystem::perms::others_exec);
+    const std::string failure = in_child([&] {
+        if (!become_unprivileged())
+            return std::string("cannot become the unprivileged user");
+        static std::string message;
+        choose(CMD_NEW);
+        h.when([](Ui& ui) { return ui.find_dialog(10) != nullptr; },
+               [](Ui& ui) {
+                   const HWND d = ui.find_dialog(10);
+                   type_into(ui, d, 101, "Mine");
+                   type_into(ui, d, 102, "MINE.ZKS");
+                   type_into(ui, d, 103, "3");
+                   ui.click_control(d, IDOK);
+               },
+               "the new-spread dialog");
+        h.when([](Ui& ui) { return ui.find_caption("Error") != nullptr; },
+               [](Ui& ui) {
+                   message = ui.message_text(ui.find_caption("Error"));
+                   ui.key(VK_RETURN);
+               },
+               "the error box");
+        h.then([](Ui& ui) { ui.click_control(ui.find_dialog(10), IDCANCEL); });
+        run();
+        const std::string expected =
+            "Your spread cannot be saved in the working folder " + folder + ": it cannot be written to.";
+        return message == expected ? std::string() : "the box said '" + message + "'";
+    });
+    std::filesystem::permissions(".", std::filesystem::perms::owner_all);
+    EXPECT_EQ(failure, "");
 }
 
 TEST(RefusedFileName, TakesControlCharactersAsWellAsTheSeparatorsAndWildcardsAndALeadingDot)
