@@ -119,6 +119,20 @@ int SendToIniFile(const char* label, const char* value)
     return set_variable_of_label(IniFileHandle, label, value) == 0 ? 1 : 0;
 }
 
+void use_image_dir_as_folder()
+{
+    const std::size_t length = std::strlen(CardDir);
+    if (length == 0 || CardDir[length - 1] == '/' || CardDir[length - 1] == '\\' || length + 2 > sizeof CardDir)
+        return;
+    // "name/." exists only when name is a folder.
+    char inside[sizeof CardDir + 2];
+    MakeString(inside, sizeof inside, 2, CardDir, "/.");
+    if (file_exists(inside)) {
+        CardDir[length] = '/';
+        CardDir[length + 1] = '\0';
+    }
+}
+
 int SendAllToIniFile(int count, const char* const* labels, const char* const* values)
 {
     if (IniFileHandle == -1 || IniFileReadOnly)

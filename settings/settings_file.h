@@ -40,6 +40,10 @@ const char* GetFromIniFile(const char* label, char* destination, int capacity);
 // not take it (no file, a file open only for reading, a full disk), which
 // leaves the file's bytes as they were.
 int SendToIniFile(const char* label, const char* value);
+// An image directory that names an existing folder without a separator at
+// its end is used as that folder: a '/' is added to CardDir in memory, and
+// the settings file keeps its value. Any other value stays a prefix.
+void use_image_dir_as_folder();
 // Replaces the values of count labels together, in one replacement of the
 // file whose bytes are those that count SendToIniFile calls in this order
 // would leave: 1 when done; 0 when the file could not take it, which leaves

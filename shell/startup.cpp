@@ -41,6 +41,8 @@ int WinMain(HINSTANCE instance, HINSTANCE, const char* commandLine, int)
         return 0;
     }
 
+    // Card pictures are named by appending to the image directory.
+    use_image_dir_as_folder();
     if (!first_picture_exists()) {
         char text[1000];
         MakeString(text, sizeof text, 3, "There were no images found in the directory ", CardDir,

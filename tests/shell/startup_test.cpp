@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
 
@@ -11,6 +13,7 @@
 #include "program_world.h"
 #include "resources/resources.h"
 #include "scenario_support.h"
+#include "settings/settings_file.h"
 
 using namespace platform;
 using platform::testing::Ui;
@@ -76,6 +79,33 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{"1_card_draw", true, 12, 0}, StartCase{"1_card_draw", false, NoPicturesBox, 0},
                       StartCase{"", false, NoPicturesBox, 0}, StartCase{"", true, 5, 1},
                       StartCase{"Run now", true, 5, 1}));
+
+TEST(StartUp, AnImageDirectoryWithoutASeparatorIsTheFolderItNames)
+{
+    struct Case {
+        const char* image_dir;
+        const char* picture;  // the first card's picture
+        const char* card_dir;  // the image directory in memory afterwards
+    };
+    const Case cases[] = {
+        {"cards", "cards/1.bmp", "cards/"},
+        {"Deck/Cards", "deck/cards/1.bmp", "Deck/Cards/"},
+        {"cards\\", "cards/1.bmp", "cards\\"},
+        {"pictures/card", "pictures/card1.bmp", "pictures/card"},  // not a folder: a prefix
+    };
+    for (const Case& c : cases) {
+        ProgramWorld h;
+        const std::string settings = std::string("Version=2030\r\nImageDir=") + c.image_dir + "\r\n";
+        std::ofstream("qvzark.ini", std::ios::binary) << settings;
+        std::filesystem::create_directories(std::filesystem::path(c.picture).parent_path());
+        write_card_picture(c.picture);
+        h.when(main_window_waiting, [](Ui& ui) { ui.close_box(ui.find_dialog(5)); }, "the main window");
+        EXPECT_EQ(WinMain(make_instance(zarkane_resources()), nullptr, "", 1), 1) << c.image_dir;
+        EXPECT_STREQ(CardDir, c.card_dir);
+        std::ifstream in("qvzark.ini", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), settings) << c.image_dir;
+    }
+}
 
 TEST(StartUp, MainWindowClosedByItsCloseBoxEndsWithOneAndTheSoundStopped)
 {
