@@ -2,6 +2,7 @@
 #include "cards/card_pictures.h"
 
 #include <cstdint>
+#include <new>
 #include <vector>
 
 #include "platform/api.h"
@@ -21,8 +22,9 @@ namespace {
 constexpr long FileHeaderSize = 14;
 constexpr long InfoHeaderSize = 40;
 constexpr long PixelStart = FileHeaderSize + InfoHeaderSize;  // pixels are read from here, whatever the header says
-constexpr std::int64_t MaxSide = 16384;
-constexpr std::int64_t MaxPixels = 64LL * 1024 * 1024;
+// A card picture is never larger than this either way; a header that claims
+// more describes no card and would take the memory of many readings.
+constexpr std::int64_t MaxSide = 4096;
 
 std::uint32_t little_endian(const std::uint8_t* bytes, int count)
 {
@@ -49,16 +51,6 @@ BITMAPINFOHEADER info_header(const std::uint8_t* bytes)
     return h;
 }
 
-// Only uncompressed 24-bit single-plane pictures of a sensible size are read;
-// a picture stored top-down (negative height) is one of them.
-bool readable_picture(const BITMAPINFOHEADER& h)
-{
-    const std::int64_t width = h.biWidth;
-    const std::int64_t height = h.biHeight < 0 ? -static_cast<std::int64_t>(h.biHeight) : h.biHeight;
-    return h.biBitCount == 24 && h.biCompression == BI_RGB && h.biPlanes == 1 && width > 0 && height > 0 &&
-           width <= MaxSide && height <= MaxSide && width * height <= MaxPixels;
-}
-
 // The bytes of the rows the header describes, each row padded to 4 bytes.
 std::size_t pixel_bytes(const BITMAPINFOHEADER& h)
 {
@@ -68,15 +60,30 @@ std::size_t pixel_bytes(const BITMAPINFOHEADER& h)
     return stride * height;
 }
 
+// Only uncompressed 24-bit single-plane pictures of a card's possible size
+// are read, from a file that holds every row they claim (the last row's
+// padding may be missing); a picture stored top-down (negative height) is
+// one of them.
+bool readable_picture(const BITMAPINFOHEADER& h, long file_size)
+{
+    const std::int64_t width = h.biWidth;
+    const std::int64_t height = h.biHeight < 0 ? -static_cast<std::int64_t>(h.biHeight) : h.biHeight;
+    if (h.biBitCount != 24 || h.biCompression != BI_RGB || h.biPlanes != 1 || width <= 0 || height <= 0 ||
+        width > MaxSide || height > MaxSide)
+        return false;
+    const std::int64_t stride = (width * 3 + 3) & ~std::int64_t{3};
+    return file_size >= PixelStart + stride * (height - 1) + width * 3;
+}
+
 HBITMAP read_picture(int file)
 {
     std::uint8_t headers[PixelStart];
     if (file_read(file, headers, PixelStart) != PixelStart) return nullptr;
     BITMAPINFOHEADER header = info_header(headers + FileHeaderSize);
-    if (!readable_picture(header)) return nullptr;
+    if (!readable_picture(header, file_length(file))) return nullptr;
     header.biSize = InfoHeaderSize;
 
-    // A file shorter than its rows leaves the rest of them black.
+    // The last row's missing padding reads as zeros.
     std::vector<std::uint8_t> pixels(pixel_bytes(header), 0);
     std::size_t stored = 0;
     while (stored < pixels.size()) {
@@ -116,7 +123,13 @@ HBITMAP LoadBitmapFile(const char* path)
 {
     const int file = file_open(path, OPEN_READ | OPEN_BINARY);
     if (file < 0) return nullptr;
-    const HBITMAP bitmap = read_picture(file);
+    // Memory that cannot be had leaves the picture out, as a malformed file does.
+    HBITMAP bitmap = nullptr;
+    try {
+        bitmap = read_picture(file);
+    } catch (const std::bad_alloc&) {
+        bitmap = nullptr;
+    }
     file_close(file);
     return bitmap;
 }

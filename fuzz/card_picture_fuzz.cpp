@@ -1,6 +1,6 @@
 // The card picture reader on any file content: a picture is made exactly when
-// the headers describe an uncompressed 24-bit picture of a sensible size, and
-// it has the size they give.
+// the headers describe an uncompressed 24-bit picture of at most 4096 x 4096
+// whose rows the file holds, and it has the size they give.
 #include <cstdint>
 #include <string>
 
@@ -35,8 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         width = stored(data + 18, 4);
         height = stored(data + 22, 4);
         if (height < 0) height = -height;
+        // Every claimed row in the file, the last one's padding aside.
+        const std::int64_t stride = (width * 3 + 3) / 4 * 4;
         readable = stored(data + 26, 2) == 1 && stored(data + 28, 2) == 24 && stored(data + 30, 4) == 0 && width > 0 &&
-                   height > 0 && width <= 16384 && height <= 16384 && width * height <= 64LL * 1024 * 1024;
+                   height > 0 && width <= 4096 && height <= 4096 &&
+                   static_cast<std::int64_t>(size) >= 54 + stride * (height - 1) + width * 3;
     }
     FUZZ_CHECK((bitmap != nullptr) == readable, "a picture made or refused against its headers");
     if (bitmap) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <new>
 
 #include "platform/gdi.h"
 #include "platform/gdi/device_context.h"
@@ -27,11 +28,10 @@ bool sane_size(std::int64_t width, std::int64_t height)
 
 }  // namespace
 
-// The caller gives no length for bits: the rows the header describes (width x
-// 3 bytes, padded to 4, times |height|) are trusted to be there, as the
-// platform does. Headers other than uncompressed 24-bit ones give NULL.
-HBITMAP CreateDIBitmap(HDC, const BITMAPINFOHEADER* header, DWORD init, const void* bits, const BITMAPINFO* info,
-                       UINT usage)
+namespace {
+
+HBITMAP create_dib_bitmap(const BITMAPINFOHEADER* header, DWORD init, const void* bits, const BITMAPINFO* info,
+                          UINT usage)
 {
     if (!header || header->biSize < sizeof(BITMAPINFOHEADER))
         return nullptr;
@@ -59,14 +59,35 @@ HBITMAP CreateDIBitmap(HDC, const BITMAPINFOHEADER* header, DWORD init, const vo
     return add_object(Bitmap{std::move(surface)});
 }
 
-// A blank (black) bitmap; NULL for a dead context or a size that is empty or absurd.
+}  // namespace
+
+// The caller gives no length for bits: the rows the header describes (width x
+// 3 bytes, padded to 4, times |height|) are trusted to be there, as the
+// platform does. Headers other than uncompressed 24-bit ones give NULL, and
+// so does a bitmap whose pixels find no memory.
+HBITMAP CreateDIBitmap(HDC, const BITMAPINFOHEADER* header, DWORD init, const void* bits, const BITMAPINFO* info,
+                       UINT usage)
+{
+    try {
+        return create_dib_bitmap(header, init, bits, info, usage);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+// A blank (black) bitmap; NULL for a dead context, a size that is empty or
+// absurd, or pixels that find no memory.
 HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height)
 {
     if (hdc && !find_dc(hdc))
         return nullptr;
     if (!sane_size(width, height))
         return nullptr;
-    return add_object(Bitmap{Surface(width, height, 0)});
+    try {
+        return add_object(Bitmap{Surface(width, height, 0)});
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
 }
 
 int GetObjectA(HGDIOBJ object, int size, void* out)

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "picture_files.h"
+#include "settings/child_process.h"
 #include "platform/api.h"
 #include "program_world.h"
 #include "runner/dialog_runner.h"
@@ -81,16 +83,20 @@ TEST(LoadBitmapFile, ReadsWellFormedPicturesAndRefusesMalformedOnes)
         {"plain", plain, kAll, true, Blue, Red},
         {"colour table before the pixels", with_colour_table, kAll, true, Red, Green},
         {"top-down rows", top_down, kAll, true, Red, Blue},
-        {"file shorter than its rows", plain, 54 + 8, true, Black, Red},
+        {"file shorter than its rows", plain, 54 + 8, false, 0, 0},
+        {"last row without its padding", plain, 54 + 8 + 6, true, Blue, Red},
         {"8 bits", changed([](BmpFile& f) { f.bits = 8; }), kAll, false, 0, 0},
         {"compressed", changed([](BmpFile& f) { f.compression = 1; }), kAll, false, 0, 0},
         {"two planes", changed([](BmpFile& f) { f.planes = 2; }), kAll, false, 0, 0},
         {"width 0", changed([](BmpFile& f) { f.width = 0; }), kAll, false, 0, 0},
         {"height 0", changed([](BmpFile& f) { f.height = 0; }), kAll, false, 0, 0},
         {"negative width", changed([](BmpFile& f) { f.width = -2; }), kAll, false, 0, 0},
-        {"width 16385", changed([](BmpFile& f) { f.width = 16385; }), kAll, false, 0, 0},
-        {"height -16385", changed([](BmpFile& f) { f.height = -16385; }), kAll, false, 0, 0},
-        {"16384 x 16384, more pixels than a bitmap takes", changed([](BmpFile& f) { f.width = f.height = 16384; }), kAll, false, 0, 0},
+        {"width 4097", changed([](BmpFile& f) { f.width = 4097; }), kAll, false, 0, 0},
+        {"height -4097", changed([](BmpFile& f) { f.height = -4097; }), kAll, false, 0, 0},
+        // Headers alone that claim a huge picture.
+        {"16000 x 4000 in 54 bytes", changed([](BmpFile& f) { f.width = 16000; f.height = 4000; f.pixels.clear(); }), kAll, false, 0, 0},
+        {"16384 x 4096 in 54 bytes", changed([](BmpFile& f) { f.width = 16384; f.height = 4096; f.pixels.clear(); }), kAll, false, 0, 0},
+        {"4096 x 4096 in 54 bytes", changed([](BmpFile& f) { f.width = f.height = 4096; f.pixels.clear(); }), kAll, false, 0, 0},
         {"shorter than its headers", plain, 40, false, 0, 0},
         {"empty", plain, 0, false, 0, 0},
     };
@@ -107,6 +113,34 @@ TEST(LoadBitmapFile, ReadsWellFormedPicturesAndRefusesMalformedOnes)
         if (bitmap) DeleteObject(bitmap);
     }
     EXPECT_EQ(LoadBitmapFile("missing.bmp"), nullptr);
+}
+
+TEST(LoadBitmapFile, MemoryThatCannotBeHadLeavesThePictureOut)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than any limit would leave";
+#else
+    ProgramWorld h;
+    BmpFile large;
+    large.width = large.height = 2048;
+    large.pixels.assign(2048 * 3 * 2048, 0x40);
+    write_file("large.bmp", bmp_bytes(large));
+    large.pixels.clear();
+    large.pixels.shrink_to_fit();
+    // The file's rows (12 MB) find room, the bitmap's pixels (16 MB) do not.
+    const std::string failure = in_child([] {
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlim_t room = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (14u << 20);
+        const rlimit limit{room, room};
+        if (::setrlimit(RLIMIT_AS, &limit) != 0) return std::string("no address space limit");
+        return std::string(LoadBitmapFile("large.bmp") == nullptr ? "" : "the picture was made");
+    });
+    EXPECT_EQ(failure, "");
+    const HBITMAP bitmap = LoadBitmapFile("large.bmp");
+    EXPECT_NE(bitmap, nullptr);
+    DeleteObject(bitmap);
+#endif
 }
 
 TEST(DrawBitmap, StretchesIntoTheBoxTurnsWithNegativeExtentsAndKeepsTheBitmap)
