@@ -5,6 +5,7 @@
 #include "cards/card_pictures.h"
 #include "cards/one_card_draw.h"
 #include "platform/api.h"
+#include "platform/display.h"
 #include "runner/dialog_runner.h"
 #include "runner/text_helpers.h"
 #include "settings/settings_file.h"
@@ -58,6 +59,8 @@ int WinMain(HINSTANCE instance, HINSTANCE, const char* commandLine, int)
         return 0;
     }
 
+    // A termination request of the system ends the main window as its close does, with 1.
+    set_termination_exit_code(1);
     DirectDialog(5, MainWindow1Con, MainWindow1MM, MainWindow1KC);
     ReleaseCardPictures();
     TerminateIniFile();

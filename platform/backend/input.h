@@ -29,7 +29,7 @@ void key(const KeyEvent& event);
 void text(const char* utf8);
 
 void resize_screen(int width, int height);
-// The OS window's close button or SIGTERM: WM_CLOSE to the active top-level window.
+// A quit request of the OS for the whole program: WM_CLOSE to the active top-level window.
 void close_request();
 // A top-level window shown in an OS window of its own (a backend that shows
 // windows apart): the OS placed its menu bar and client area at content
@@ -43,6 +43,11 @@ void window_close(HWND window);
 // The OS window got the keyboard focus: the window becomes the active one
 // unless it is disabled.
 void window_focused(HWND window);
+
+// The system asked the program to end (a termination signal). Only notes
+// it, so a signal handler may call it; the layer ends the program at its
+// next wait or drawing.
+void termination_requested() noexcept;
 
 // The desktop's Num Lock state at start.
 void set_num_lock(bool on);

@@ -13,6 +13,7 @@
 #include "platform/win/layer_reset.h"
 #include "platform/win/queue_internal.h"
 #include "platform/win/screen.h"
+#include "platform/win/termination.h"
 #include "platform/win/window_manager.h"
 
 namespace platform::win {
@@ -145,6 +146,7 @@ BOOL GetMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax)
             return 0;
         }
         backend.poll_events();
+        win::end_if_termination_requested();
         if (win::retrieve(msg, hwnd, filterMin, filterMax, true)) return msg->message == WM_QUIT ? 0 : 1;
         win::present_screen();
         std::optional<std::int64_t> due;
@@ -160,6 +162,7 @@ BOOL PeekMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remo
     MSG scratch;
     if (!msg) msg = &scratch;
     backend::current_backend().poll_events();
+    win::end_if_termination_requested();
     return win::retrieve(msg, hwnd, filterMin, filterMax, (removeFlags & PM_REMOVE) != 0) ? TRUE : FALSE;
 }
 

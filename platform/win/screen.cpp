@@ -10,6 +10,7 @@
 #include "platform/win/desktop.h"
 #include "platform/win/layer_reset.h"
 #include "platform/win/nonclient.h"
+#include "platform/win/termination.h"
 #include "platform/win/window_object.h"
 #include "platform/win/window_views.h"
 
@@ -198,14 +199,17 @@ void note_drawing(const gdi::Surface* target, const RECT& changed)
     present_screen();
     s.last_present_ms = now;
     backend::current_backend().keep_alive(0);
+    end_if_termination_requested();
 }
 
 void pause_until(std::int64_t ms)
 {
     present_screen();
     auto& backend = backend::current_backend();
-    for (std::int64_t now = clock::now_ms(); now < ms; now = clock::now_ms())
+    for (std::int64_t now = clock::now_ms(); now < ms; now = clock::now_ms()) {
         backend.keep_alive(static_cast<int>(ms - now));
+        end_if_termination_requested();
+    }
     state().last_present_ms = clock::now_ms();
 }
 

@@ -57,12 +57,12 @@ click_control 2
 e2e_wait_log '^closed$'
 e2e_expect_exit 0 "Close"
 
-# SIGTERM reaches the dialog as a close request, so it closes the same way.
+# SIGTERM ends the program at once, without a close of its dialog.
 rm -f "$e2e_work/log"
 SDL_AUDIODRIVER=dummy "$demo" --log "$e2e_work/log" 2>"$e2e_work/stderr" &
 e2e_program_pid=$!
 e2e_wait_log '^ready$' 20
 kill -TERM "$e2e_program_pid"
-e2e_wait_log '^closed$'
 e2e_expect_exit 0 "SIGTERM"
+grep -q '^closed$' "$e2e_work/log" && e2e_fail "SIGTERM closed the dialog instead of ending the program"
 echo "e2e demo: passed"

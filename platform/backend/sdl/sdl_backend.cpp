@@ -17,6 +17,7 @@
 #include "platform/backend/sdl/sdl_os_windows.h"
 #include "platform/backend/sdl/sdl_pointer.h"
 #include "platform/backend/sdl/sdl_sound.h"
+#include "platform/backend/sdl/sdl_termination.h"
 #include "platform/backend/sdl/sdl_window_manager.h"
 #include "platform/keyboard.h"
 #include "platform/messages.h"
@@ -191,8 +192,7 @@ std::unique_ptr<Backend> make_sdl_backend(int settingScale)
     // Plain window-surface presenting: the screen is composed in memory, and a
     // copy into shared memory is the fastest way to show it.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    // The close button is reported once, as a window event; SDL_QUIT then
-    // comes only from a termination signal.
+    // The close button is reported once, as a window event.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // A click into a window that is not the active one acts at once, as in the layer.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -201,6 +201,9 @@ std::unique_ptr<Backend> make_sdl_backend(int settingScale)
     // (a crash once a dialog has closed): windows get their frames from the
     // compositor where it draws them, and go without elsewhere.
     SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_ALLOW_LIBDECOR, "0");
+    // Termination signals are the layer's: they end the program without
+    // turning into a close of its window.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "display: SDL could not reach a desktop (%s): %s\n", SDL_GetError(), display_advice);
         return nullptr;
@@ -237,6 +240,7 @@ std::unique_ptr<Backend> make_sdl_backend(int settingScale)
         return nullptr;
     }
     sdl::survive_vanished_windows();
+    sdl::catch_termination_signals();
     // The OS windows open as the layer shows its windows.
     return std::make_unique<SdlBackend>(sdl::display_area(settingScale), wayland);
 }

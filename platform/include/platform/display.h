@@ -10,6 +10,12 @@ namespace platform {
 // no display can be reached.
 bool open_screen_display(int scale = 0);
 
+// On the desktop a termination request of the system (SIGTERM, SIGINT or
+// SIGHUP) ends the program within a second, wherever it waits or draws:
+// without a message to any window, so nothing is asked and nothing more is
+// written. The process then ends with code (0 until set).
+void set_termination_exit_code(int code);
+
 // A scale of 1 to 3 written as text; 0 for an empty text, and for any other
 // after a message on stderr naming from, where the text came from.
 int parse_display_scale(const char* text, const char* from);
