@@ -13,6 +13,10 @@ bool open_screen_display(int)
     return true;
 }
 
+// Windows ends a program at logout or "end task" by itself, without
+// signals that the program could turn into an exit code.
+void set_termination_exit_code(int) {}
+
 int parse_display_scale(const char* text, const char* from)
 {
     if (text == nullptr || *text == '\0') return 0;
