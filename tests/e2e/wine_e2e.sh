@@ -7,7 +7,8 @@
 # Exit. Both draw the same cards (the layer's calendar is pinned with
 # ZARKANE_CALENDAR_START); their cards must lie at the same client pixels and
 # their files (the report, the spread, the settings file each writes at its
-# first start) must be the same bytes.
+# first start) must be the same bytes. The Windows program's setup dialog then
+# opens the colour and file choosers of Windows.
 #
 #   wine_e2e.sh WINDOWS-FOLDER PATH-TO-LINUX-zarkane PATH-TO-zarkane-deck
 #
@@ -199,7 +200,34 @@ cp -r "$windows/images" "$e2e_work/linux-folder/images"
 # Each program writes its own settings file at its first start.
 rm -f "$e2e_work/windows-folder/qvzark.ini"
 
+# The setup dialog opens the real colour and file choosers of Windows, and
+# ends with 0 when cancelled.
+choosers() {
+  local dir=$1 setup x y
+  (cd "$dir" && exec "$wine" zarkane.exe ZarkaneSetup >/dev/null 2>"$e2e_work/stderr") &
+  e2e_program_pid=$!
+  setup=$(xdotool search --sync --onlyvisible --name 'Setup$' | head -1)
+  sleep 1
+  x=$(xwininfo -id "$setup" | awk '/Absolute upper-left X/ { print $4 }')
+  y=$(xwininfo -id "$setup" | awk '/Absolute upper-left Y/ { print $4 }')
+  # "Change Background Colour" and "Change Default Start-Up Spread": their
+  # middles in the client area, from the template's dialog units.
+  xdotool mousemove $((x + 240)) $((y + 50)) click 1
+  timeout 20 xdotool search --sync --onlyvisible --name '^Colou?r$' >/dev/null ||
+    e2e_fail "the colour chooser did not open"
+  xdotool key Escape
+  sleep 1
+  xdotool mousemove $((x + 240)) $((y + 147)) click 1
+  timeout 20 xdotool search --sync --onlyvisible --name '^Choose the spread you wish to auto-start$' >/dev/null ||
+    e2e_fail "the file chooser did not open"
+  xdotool key Escape
+  sleep 1
+  xdotool key Escape
+  e2e_expect_exit 0 "Cancel in the setup dialog"
+}
+
 session windows "$e2e_work/windows-folder"
+choosers "$e2e_work/windows-folder"
 [ -n "$wineserver" ] && "$wineserver" -k 2>/dev/null
 session linux "$e2e_work/linux-folder"
 
