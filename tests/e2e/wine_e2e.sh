@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Windows program under wine64 in a real X server with openbox, next to
 # the Linux program doing the same: each starts maximised with its menu, runs
-# a two-card spread through Spread > Run, the picker and the shuffle, opens a
+# a three-card spread through Spread > Run, the picker and the shuffle, opens a
 # card's reading with a click, writes TAROT.HTM with Spread > HTMLise, makes a
 # spread in the designer with the keypad (Spread > New) and ends with File >
 # Exit. Both draw the same cards (the layer's calendar is pinned with
@@ -53,8 +53,10 @@ wineserver=$(dirname "$wine")/wineserver
 xdotool key Num_Lock
 
 green='#49C400'
-calendar=1700000000
-two_cards=$'version=2030\r\ntitle=Two cards\r\ncard0x=200\r\ncard0y=200\r\nhorizontal0=0\r\ncard1x=500\r\ncard1y=200\r\nhorizontal1=1\r\nNumCards=2\r\n'
+# With this second the draw turns the third card upside down, so a mirrored
+# picture is placed too.
+calendar=1700000001
+three_cards=$'version=2030\r\ntitle=Three cards\r\ncard0x=200\r\ncard0y=200\r\nhorizontal0=0\r\ncard1x=500\r\ncard1y=200\r\nhorizontal1=1\r\ncard2x=700\r\ncard2y=200\r\nhorizontal2=0\r\nNumCards=3\r\n'
 
 # The top left of the main window's client area on the screen: the top left
 # of the green it is filled with.
@@ -63,11 +65,18 @@ client_origin() {
     tr '+' ' '
 }
 
-# The box of everything not background in the client area of screenshot $1
-# (1000 x 680 from the client's top left $2, $3): the cards of a reading.
+# The boxes of everything not background in three strips of the client area
+# of screenshot $1 (its top left at $2, $3), one for each card of the
+# reading; each box relative to the client area.
 card_box() {
-  convert "$1" -crop "1000x680+$2+$3" +repage -fill black -opaque "$green" -fill white +opaque black -trim \
-    -format '%wx%h%X%Y' info:- 2>/dev/null
+  local strip left width boxes=""
+  for strip in 0:450 450:200 650:350; do
+    left=${strip%:*}
+    width=${strip#*:}
+    boxes+="$(convert "$1" -crop "${width}x680+$(($2 + left))+$3" +repage -fill black -opaque "$green" \
+      -fill white +opaque black -trim -format "%wx%h+%[fx:page.x+$left]+%[fx:page.y]" info:- 2>/dev/null) "
+  done
+  echo "$boxes"
 }
 
 wait_screen_change() {
@@ -94,7 +103,7 @@ wait_file() {
 session() {
   local name=$1 dir=$2 out=$e2e_work/$1 ox oy
   mkdir -p "$out"
-  printf '%s' "$two_cards" >"$dir/TWO.ZKS"
+  printf '%s' "$three_cards" >"$dir/THREE.ZKS"
   if [ "$name" = windows ]; then
     (cd "$dir" && ZARKANE_CALENDAR_START=$calendar exec "$wine" zarkane.exe >/dev/null 2>"$e2e_work/stderr") &
   else
@@ -124,7 +133,7 @@ session() {
   sleep 0.5
   xdotool key r
   sleep 1.5
-  xdotool key Return   # the picker: the last title is chosen
+  xdotool key Return   # the picker: its one title
   sleep 1.5
   xdotool key Return   # the shuffle
   e2e_wait_pixel 400 $((oy + 340)) "$green" 40
@@ -197,8 +206,9 @@ session() {
 mkdir -p "$e2e_work/windows-folder" "$e2e_work/linux-folder"
 cp -r "$windows"/. "$e2e_work/windows-folder/"
 cp -r "$windows/images" "$e2e_work/linux-folder/images"
-# Each program writes its own settings file at its first start.
-rm -f "$e2e_work/windows-folder/qvzark.ini"
+# Each program writes its own settings file at its first start; the test's
+# spread is the only one the picker lists.
+rm -f "$e2e_work/windows-folder/qvzark.ini" "$e2e_work/windows-folder"/*.ZKS
 
 # The setup dialog opens the real colour and file choosers of Windows, and
 # ends with 0 when cancelled.
@@ -242,4 +252,4 @@ linux_box=$(cat "$e2e_work/linux/cards")
 # The cards at the same client pixels in both builds.
 [ "$windows_box" = "$linux_box" ] || e2e_fail "the cards lie at $windows_box under Wine, at $linux_box on Linux"
 
-echo "e2e wine: passed (cards at $windows_box in both builds)"
+echo "e2e wine: passed (cards at ${windows_box% } in both builds)"
