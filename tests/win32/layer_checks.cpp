@@ -1,0 +1,168 @@
+// The Windows layer's own checks, run under Wine by scripts/windows: what it
+// must do as our own layer does, through the public headers only. Prints each
+// failed check and ends with the number of failures.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/api.h"
+
+using namespace platform;
+
+namespace {
+
+int failures = 0;
+
+void check(bool ok, const char* what)
+{
+    if (ok) return;
+    std::printf("FAIL: %s\n", what);
+    ++failures;
+}
+
+std::string read_all(const char* path, int mode)
+{
+    const int file = file_open(path, OPEN_READ | mode);
+    if (file < 0) return "<missing>";
+    std::string text;
+    char buffer[64];
+    for (int got; (got = file_read(file, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(got));
+    file_close(file);
+    return text;
+}
+
+std::vector<std::string> listing(const char* pattern)
+{
+    std::vector<std::string> names;
+    FindData found;
+    const long search = find_first(pattern, &found);
+    if (search < 0) return names;
+    do names.emplace_back(found.name);
+    while (find_next(search, &found) == 0);
+    find_close(search);
+    return names;
+}
+
+void files_keep_the_linux_bytes()
+{
+    const int file = file_open("text.txt", OPEN_WRITE | OPEN_CREATE | OPEN_TRUNCATE | OPEN_TEXT);
+    check(file >= 0 && file_write(file, "a\nb\r\n", 5) == 5, "a text-mode write counts the characters given");
+    file_close(file);
+    check(read_all("text.txt", OPEN_BINARY) == "a\r\nb\r\r\n", "each LF written in text mode reaches the disk as CR LF");
+    check(read_all("text.txt", OPEN_TEXT) == "a\nb\n", "a text-mode read drops every CR");
+    check(read_all("TEXT.TXT", OPEN_BINARY) == "a\r\nb\r\r\n", "a name is found in any letter case");
+
+    check(file_replace("spread.zks", "x\ny", 3, OPEN_TEXT) == 0, "file_replace makes a new file");
+    check(file_replace("spread.zks", "z\n", 2, OPEN_TEXT) == 0, "file_replace replaces a file");
+    check(read_all("spread.zks", OPEN_BINARY) == "z\r\n", "file_replace writes the text-mode bytes");
+    check(file_open("folder-that-is-not-there/x.zks", OPEN_READ) == -1, "a file in a missing folder is not opened");
+    check(file_replace("folder-that-is-not-there/x.zks", "x", 1, 0) == -1, "file_replace reports a failed write");
+    check(file_open(".", OPEN_READ) == -1 && file_open("NUL", OPEN_READ) == -1, "folders and devices are refused");
+}
+
+// Windows itself would also match "c.zksx" by its short name C~1.ZKS.
+void listings_are_matched_and_sorted_as_on_linux()
+{
+    for (const char* name : {"b.zks", "A.ZKS", "c.zksx"}) {
+        const int file = file_create(name);
+        file_close(file);
+    }
+    const std::vector<std::string> found = listing("*.ZKS");
+    check(found == std::vector<std::string>({"A.ZKS", "b.zks", "spread.zks"}),
+          "*.ZKS lists long names that match, sorted by their upper-cased names, and no leftover file");
+}
+
+void random_is_our_sequence()
+{
+    random_seed(1);
+    const int first = random_next();
+    const int second = random_next();
+    check(first == 41 && second == 18467, "the seed 1 gives 41, 18467 as our layer does");
+}
+
+BOOL CALLED_WITH_PARAM = FALSE;
+
+BOOL dialog_proc(HWND, UINT message, WPARAM, LPARAM lParam)
+{
+    if (message == WM_INITDIALOG) {
+        CALLED_WITH_PARAM = lParam == 1234;
+        return TRUE;
+    }
+    return FALSE;
+}
+
+RECT control_rect(HWND dialog, int id)
+{
+    RECT r;
+    GetWindowRect(GetDlgItem(dialog, id), &r);
+    POINT topLeft{r.left, r.top};
+    POINT bottomRight{r.right, r.bottom};
+    ScreenToClient(dialog, &topLeft);
+    ScreenToClient(dialog, &bottomRight);
+    return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
+void dialogs_are_built_from_our_templates()
+{
+    ResourceBundle bundle;
+    bundle.dialogs.push_back({7, 0, 0, 100, 50, WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_SETFONT, "Check", "MS Sans Serif", 8, 1,
+                              {{"BUTTON", "OK", 1, 10, 20, 30, 40, BS_PUSHBUTTON},
+                               {"EDIT", "", 2, 1, 3, 20, 10, ES_LEFT}}});
+    bundle.dialogs.push_back({8, 0, 0, 60, 40, WS_POPUP | DS_SETFONT, "", "Nosferatu", 12, 0, {}});
+    bundle.menus.push_back({1, {{"&Spread", {{"&Run", 901, false}, {nullptr, 0, false}, {"&HTMLise", 907, true}}}}});
+    bundle.cursors.push_back({3, 9, 15, {"#o~."}});
+    bundle.icons.push_back({2, 2, 2, {{'r', RGB(255, 0, 0)}}, {"r ", " r"}});
+    const HINSTANCE instance = make_instance(bundle);
+
+    const HWND dialog = CreateDialogParamA(instance, 7, nullptr, dialog_proc, 1234);
+    check(dialog != nullptr && CALLED_WITH_PARAM, "the dialog procedure gets WM_INITDIALOG with the parameter");
+    RECT client;
+    GetClientRect(dialog, &client);
+    check(client.right == 150 && client.bottom == 81, "100 x 50 units of MS Sans Serif 8 are 150 x 81 pixels");
+    const RECT button = control_rect(dialog, 1);
+    check(button.left == 15 && button.top == 33 && button.right == 60 && button.bottom == 98,
+          "a control is placed by the 6 x 13 base units, rounded half away from zero");
+    const RECT edit = control_rect(dialog, 2);
+    check(edit.left == 2 && edit.top == 5 && edit.right == 32 && edit.bottom == 21, "the second control follows the first");
+    check(GetMenuState(GetMenu(dialog), 907, MF_BYCOMMAND) == MF_GRAYED, "the template's menu has its greyed item");
+    check(GetMenuState(GetMenu(dialog), 901, MF_BYCOMMAND) == 0, "and its enabled one");
+    check(EnableMenuItem(GetMenu(dialog), 907, MF_BYCOMMAND | MF_ENABLED) == MF_GRAYED &&
+              GetMenuState(GetMenu(dialog), 907, MF_BYCOMMAND) == 0,
+          "EnableMenuItem answers the previous state");
+
+    const HWND large = CreateDialogParamA(instance, 8, dialog, nullptr, 0);
+    GetClientRect(large, &client);
+    check(client.right == 135 && client.bottom == 100, "60 x 40 units of Nosferatu 12 are 135 x 100 pixels");
+    check(CreateDialogParamA(instance, 99, nullptr, nullptr, 0) == nullptr, "an unknown template makes no dialog");
+
+    check(LoadCursorA(instance, 3) != nullptr && LoadCursorA(instance, 4) == nullptr, "pointers come from their rows");
+    check(LoadIconA(instance, 2) != nullptr, "icons come from their rows");
+    const std::uintptr_t cursor = reinterpret_cast<std::uintptr_t>(LoadCursorA(instance, 3));
+    SetClassLongA(dialog, GCL_HCURSOR, cursor);
+    check(GetClassLongA(large, GCL_HCURSOR) == cursor, "a class pointer is shared by every window of the class");
+
+    // A WM_PAINT sent by the program reaches its own message loop.
+    MSG msg;
+    while (PeekMessageA(&msg, dialog, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    SendMessageA(dialog, WM_PAINT, 0, 0);
+    check(PeekMessageA(&msg, dialog, WM_PAINT, WM_PAINT, PM_REMOVE) && msg.message == WM_PAINT,
+          "a sent WM_PAINT comes back through the queue");
+    DispatchMessageA(&msg);
+
+    DestroyWindow(large);
+    DestroyWindow(dialog);
+    check(GetMessageA(&msg, dialog, 0, 0) == 0, "retrieval for a window that is gone answers 0, not -1");
+}
+
+}  // namespace
+
+int main()
+{
+    files_keep_the_linux_bytes();
+    listings_are_matched_and_sorted_as_on_linux();
+    random_is_our_sequence();
+    dialogs_are_built_from_our_templates();
+    std::printf("%s: %d failed\n", failures ? "FAIL" : "passed", failures);
+    return failures;
+}
