@@ -98,10 +98,31 @@ wait_file() {
   e2e_fail "$2"
 }
 
+# How many windows of the session's program are shown: Wine names the X
+# windows of a program by its file.
+program_windows() {
+  if [ "$session_name" = windows ]; then
+    xdotool search --onlyvisible --classname '^zarkane\.exe$' 2>/dev/null
+  else
+    xdotool search --onlyvisible --pid "$e2e_program_pid" 2>/dev/null
+  fi | grep -c .
+}
+
+# Waits up to 20 seconds until the program shows $1 windows; $2 says which.
+wait_windows() {
+  local tries
+  for tries in $(seq 80); do
+    [ "$(program_windows)" -eq "$1" ] && return 0
+    sleep 0.25
+  done
+  e2e_fail "$session_name: $2"
+}
+
 # One session of a program ($1: linux or windows) in folder $2; what it shows
 # and writes lands in $e2e_work/$1.
 session() {
   local name=$1 dir=$2 out=$e2e_work/$1 ox oy
+  session_name=$name
   mkdir -p "$out"
   printf '%s' "$three_cards" >"$dir/THREE.ZKS"
   if [ "$name" = windows ]; then
@@ -132,9 +153,12 @@ session() {
   xdotool key alt+s
   sleep 0.5
   xdotool key r
-  sleep 1.5
+  wait_windows 2 "the picker did not open"
+  sleep 0.5
   xdotool key Return   # the picker: its one title
   sleep 1.5
+  wait_windows 2 "the shuffle dialog did not open"
+  sleep 0.5
   xdotool key Return   # the shuffle
   e2e_wait_pixel 400 $((oy + 340)) "$green" 40
   # The reading is repainted every two seconds, background first: a picture
@@ -160,9 +184,10 @@ session() {
   sleep 0.5
   xdotool key h
   wait_file "$dir/TAROT.HTM" "$name: Spread > HTMLise wrote no TAROT.HTM"
-  sleep 1
-  xdotool key Return   # the box that says it was written
-  sleep 1
+  wait_windows 2 "no box said the report was written"
+  sleep 0.5
+  xdotool key Return
+  wait_windows 1 "the box about the report stayed open"
 
   # Spread > New: title, file name, two positions, the help box; card 2 is
   # clicked and moved with the keypad: 3 four times (5 pixels each), + five
@@ -170,16 +195,20 @@ session() {
   xdotool key alt+s
   sleep 0.5
   xdotool key n
-  sleep 2.5
+  wait_windows 2 "the new spread dialog did not open"
+  sleep 0.5
   xdotool type Laptop
   xdotool key Tab
   xdotool type lap.zks
   xdotool key Tab
   xdotool type 2
   xdotool key Return
-  sleep 1.5
-  xdotool key Return
   sleep 1
+  wait_windows 2 "the designer's help box did not open"
+  sleep 0.5
+  xdotool key Return
+  wait_windows 1 "the designer's help box stayed open"
+  sleep 0.5
   xdotool mousemove $((ox + 255)) $((oy + 100)) click 1
   sleep 0.5
   local i
@@ -194,7 +223,8 @@ session() {
   xdotool key alt+f
   sleep 0.5
   xdotool key e
-  sleep 1.5
+  wait_windows 2 "File > Exit did not ask to save"
+  sleep 0.5
   xdotool key Return
   wait_file "$dir/LAP.ZKS" "$name: the designed spread was not saved"
   sleep 1
