@@ -142,8 +142,21 @@ void dialogs_are_built_from_our_templates()
     SetClassLongA(dialog, GCL_HCURSOR, cursor);
     check(GetClassLongA(large, GCL_HCURSOR) == cursor, "a class pointer is shared by every window of the class");
 
-    // A WM_PAINT sent by the program reaches its own message loop.
+    // Num Lock on in the state table is a press of the key, whose toggle the
+    // program then reads once the press has come through its queue.
+    check((GetKeyState(VK_NUMLOCK) & 1) == 0, "Num Lock starts off");
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_NUMLOCK] = 0x81;
+    SetKeyboardState(keys);
     MSG msg;
+    for (int i = 0; i < 40 && (GetKeyState(VK_NUMLOCK) & 1) == 0; ++i) {
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+        Sleep(25);
+    }
+    check((GetKeyState(VK_NUMLOCK) & 1) != 0, "SetKeyboardState switches Num Lock on with a press of the key");
+
+    // A WM_PAINT sent by the program reaches its own message loop.
     while (PeekMessageA(&msg, dialog, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
     SendMessageA(dialog, WM_PAINT, 0, 0);
     check(PeekMessageA(&msg, dialog, WM_PAINT, WM_PAINT, PM_REMOVE) && msg.message == WM_PAINT,
