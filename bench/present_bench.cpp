@@ -42,7 +42,7 @@ void BM_Present1024x768(benchmark::State& state)
     view.title = "present_bench";
     const std::vector<platform::backend::WindowView> views{view};
     for (auto _ : state) {
-        backend->present_windows(views, view.content);
+        backend->present(views, view.content);
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * screen.width * screen.height * 4);

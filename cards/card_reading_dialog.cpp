@@ -65,5 +65,5 @@ void messages_cons()
     if (PlaySounds) play_next_sound();
 }
 
-// OK, Enter, Esc and the close box all end the dialog.
+// OK, Enter, Esc and the close button all end the dialog.
 void messagesKC(int) { id = 3; }

@@ -101,7 +101,7 @@ extern "C" BOOL DlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         PostMessageA(hwnd, SIM_DIALOG_COMMAND, wParam, lParam);
         return TRUE;
     case WM_CLOSE:
-        // The close box and Alt+F4 reach the command callback as the close command.
+        // The close button and Alt+F4 reach the command callback as the close command.
         PostMessageA(hwnd, SIM_DIALOG_COMMAND, CloseCommand, 0);
         return TRUE;
     default:

@@ -1,5 +1,5 @@
-// What the window manager needs from a display: showing the composed screen,
-// waiting for input, pointers, icon, title and sound. One backend is installed
+// What the window manager needs from a display: showing each top-level window
+// apart, waiting for input, pointers, icon and sound. One backend is installed
 // per process: SDL in the program, headless in tests.
 #pragma once
 
@@ -31,8 +31,8 @@ struct IconImage {
 
 enum class ViewState { Normal, Minimised, Maximised };
 
-// One top-level window as a backend that shows windows apart gets it: the
-// part below its drawn caption (menu bar and client area), where the layer
+// One top-level window as the display gets it: the part below the caption
+// that the window manager draws (menu bar and client area), where the layer
 // places it on its screen, and its pixels.
 struct WindowView {
     HWND window = nullptr;
@@ -57,15 +57,10 @@ public:
     // Screen size in pixels at start-up.
     virtual int screen_width() const = 0;
     virtual int screen_height() const = 0;
-    // True when the backend shows each top-level window on its own
-    // (present_windows) instead of the composed screen (present).
-    virtual bool shows_windows_apart() const { return false; }
-    // Shows the composed screen.
-    virtual void present(const gdi::Surface&) {}
-    // Shows the visible top-level windows, topmost first. changed is the part
-    // of the screen whose pixels changed since the last call (it may reach
-    // beyond the screen, where windows may lie too).
-    virtual void present_windows(const std::vector<WindowView>&, const RECT& /*changed*/) {}
+    // Shows the visible top-level windows, topmost first, each apart. changed
+    // is the part of the screen whose pixels changed since the last call (it
+    // may reach beyond the screen, where windows may lie too).
+    virtual void present(const std::vector<WindowView>& views, const RECT& changed) = 0;
     // Feeds the OS input that has arrived into the layer (platform/backend/input.h),
     // in the order it arrived, without waiting. Only the layer's queue calls it,
     // so input is routed nowhere else.
@@ -78,9 +73,6 @@ public:
     // what the OS window itself needs, and keeps every OS event, in order, for
     // the next poll_events. Routes nothing into the layer.
     virtual void keep_alive(int waitMs) = 0;
-    // The program window's caption (a backend showing windows apart takes
-    // each window's caption from its view instead).
-    virtual void set_title(const std::string&) {}
     virtual void set_cursor(const CursorImage* cursor) = 0;  // null: the arrow
     virtual void set_icon(const IconImage* icon) = 0;
     // Plays a WAV file without waiting; an empty path stops. Silent on any failure.

@@ -24,7 +24,7 @@ Session* dialog_session(HWND dialog, UINT message, LPARAM lParam)
 }
 
 // The dialog procedure of a chooser: its commands go to OnCommand, and a close
-// request (close box, Alt+F4) ends it like Cancel by setting the session's done.
+// request (close button, Alt+F4) ends it like Cancel by setting the session's done.
 template <class Session, void (*OnCommand)(HWND, Session&, int, WORD)>
 BOOL chooser_dialog_proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {

@@ -2,7 +2,7 @@
 // (engraved) items, separators and a navy selection bar.
 #include "platform/look/menu_look.h"
 
-#include "platform/look/frame_look.h"
+#include "platform/look/pixel_look.h"
 
 namespace platform::look {
 
@@ -17,11 +17,11 @@ RECT rect_shift(RECT r) { return {r.left + 1, r.top + 1, r.right + 1, r.bottom +
 void draw_item_text(gdi::Surface& s, RECT rect, const std::string& text, COLORREF colour)
 {
     const auto tab = text.find('\t');
-    draw_ui_text(s, rect, text.substr(0, tab), colour, false, true);
+    draw_ui_text(s, rect, text.substr(0, tab), colour, true);
     if (tab == std::string::npos) return;
     const std::string key = text.substr(tab + 1);
     const int right = rect.right - KEY_RIGHT_MARGIN;
-    draw_ui_text(s, {right - ui_text_width(key, false), rect.top, right, rect.bottom}, key, colour, false, true);
+    draw_ui_text(s, {right - ui_text_width(key), rect.top, right, rect.bottom}, key, colour, true);
 }
 
 }  // namespace
@@ -29,8 +29,8 @@ void draw_item_text(gdi::Surface& s, RECT rect, const std::string& text, COLORRE
 int popup_text_width(const std::string& text)
 {
     const auto tab = text.find('\t');
-    if (tab == std::string::npos) return ui_text_width(text, false);
-    return ui_text_width(text.substr(0, tab), false) + KEY_COLUMN_GAP + ui_text_width(text.substr(tab + 1), false);
+    if (tab == std::string::npos) return ui_text_width(text);
+    return ui_text_width(text.substr(0, tab)) + KEY_COLUMN_GAP + ui_text_width(text.substr(tab + 1));
 }
 
 void draw_menu_bar(gdi::Surface& s, RECT bar, const std::vector<MenuBarTitle>& titles)
@@ -46,7 +46,7 @@ void draw_menu_bar(gdi::Surface& s, RECT bar, const std::vector<MenuBarTitle>& t
         RECT text = t.rect;
         text.left += 6 + (t.selected ? 1 : 0);
         text.top += t.selected ? 1 : 0;
-        draw_ui_text(s, text, t.text, RGB(0, 0, 0), false, true);
+        draw_ui_text(s, text, t.text, RGB(0, 0, 0), true);
     }
 }
 
@@ -61,7 +61,7 @@ void draw_popup(gdi::Surface& s, const std::vector<PopupLine>& lines)
             fill_pixels(s, {line.rect.left + 1, y + 1, line.rect.right - 1, y + 2}, WHITE_PIXEL);
             continue;
         }
-        if (line.selected) fill_pixels(s, line.rect, ACTIVE_CAPTION_PIXEL);
+        if (line.selected) fill_pixels(s, line.rect, SELECTION_PIXEL);
         RECT text = line.rect;
         text.left += 18;
         if (line.grayed) {

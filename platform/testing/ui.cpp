@@ -1,6 +1,7 @@
 // Queries and user actions of the test driver.
 #include "platform/testing/ui.h"
 
+#include "platform/backend/headless/headless_backend.h"
 #include "platform/backend/input.h"
 #include "platform/dialog.h"
 #include "platform/gdi.h"
@@ -15,6 +16,7 @@
 #include "platform/win/desktop.h"
 #include "platform/win/menu_object.h"
 #include "platform/win/nonclient.h"
+#include "platform/win/window_views.h"
 #include "platform/win/pointers.h"
 #include "platform/win/screen.h"
 #include "platform/win/window_object.h"
@@ -104,34 +106,6 @@ UINT Ui::show_cmd(HWND window) const
     return GetWindowPlacement(window, &p) ? p.showCmd : 0;
 }
 
-RECT Ui::caption_part(HWND window, CaptionPart part) const
-{
-    const win::Window* w = win::find(window);
-    if (!w) return {};
-    RECT r{};
-    switch (part) {
-    case CaptionPart::Icon:
-        r = win::system_icon_rect(*w);
-        break;
-    case CaptionPart::Minimise:
-        r = win::minimise_box_rect(*w);
-        break;
-    case CaptionPart::Maximise:
-        r = win::maximise_box_rect(*w);
-        break;
-    case CaptionPart::Close:
-        r = win::close_box_rect(*w);
-        break;
-    }
-    return rect_empty(r) ? RECT{} : rect_offset(r, w->rect.left, w->rect.top);
-}
-
-RECT Ui::minimised_bar(HWND window) const
-{
-    const win::Window* w = win::find(window);
-    return w ? win::minimised_bar_rect(*w) : RECT{};
-}
-
 HWND Ui::control(HWND dialog, int id) const { return GetDlgItem(dialog, id); }
 
 std::string Ui::text(HWND dialog, int id) const { return window_text(GetDlgItem(dialog, id)); }
@@ -190,14 +164,18 @@ int Ui::current_pointer_id() const
 
 COLORREF Ui::screen_pixel(int x, int y) const
 {
-    const gdi::Surface& s = win::screen();
-    if (x < 0 || y < 0 || x >= s.width || y >= s.height) return CLR_INVALID;
-    return gdi::colorref_from_pixel(s.at(x, y));
+    win::present_screen();
+    const backend::HeadlessBackend* display = backend::headless_backend();
+    const std::optional<gdi::Pixel> pixel = display ? display->pixel_at({x, y}) : std::nullopt;
+    return pixel ? gdi::colorref_from_pixel(*pixel) : CLR_INVALID;
 }
 
-bool Ui::save_screenshot(const std::string& path) const
+bool Ui::save_window_picture(HWND window, const std::string& path) const
 {
-    return gdi::write_png(win::screen(), path.c_str());
+    win::present_screen();
+    const backend::HeadlessBackend* display = backend::headless_backend();
+    const backend::ShownWindow* shown = display ? display->shown(window) : nullptr;
+    return shown && !shown->picture.pixels.empty() && gdi::write_png(shown->picture, path.c_str());
 }
 
 std::int64_t Ui::now_ms() const { return win::clock::now_ms(); }
@@ -294,21 +272,17 @@ void Ui::choose_menu(HWND window, int commandId)
     m_driver.fail("choose_menu: no menu item " + std::to_string(commandId));
 }
 
-void Ui::close_box(HWND window)
+void Ui::close(HWND window) { input::window_close(window); }
+
+void Ui::set_state(HWND window, backend::ViewState state) { input::window_state(window, state); }
+
+void Ui::move_to(HWND window, int x, int y)
 {
     const win::Window* w = win::find(window);
-    const RECT box = w ? win::close_box_rect(*w) : RECT{};
-    if (rect_empty(box)) m_driver.fail("close_box: the window has no close box");
-    const POINT c = centre(rect_offset(box, w->rect.left, w->rect.top));
-    click(c.x, c.y);
-}
-
-void Ui::click_caption(HWND window, CaptionPart part)
-{
-    const RECT r = caption_part(window, part);
-    if (rect_empty(r)) m_driver.fail("click_caption: the window has no such caption part");
-    const POINT c = centre(r);
-    click(c.x, c.y);
+    if (!w) m_driver.fail("move_to: the window does not exist");
+    const RECT client = client_rect(window);
+    const RECT content = rect_offset(win::content_in_window(*w), w->rect.left, w->rect.top);
+    input::window_placed(window, rect_offset(content, x - client.left, y - client.top));
 }
 
 void Ui::alt_f4() { key(VK_F4, Alt); }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/backend.h"
 #include "platform/types.h"
 
 namespace platform::testing {
@@ -14,9 +15,6 @@ class Driver;
 
 // Modifier keys held around a key press.
 enum Mods : unsigned { NoMods = 0, Shift = 1, Ctrl = 2, Alt = 4 };
-
-// The parts of a caption a test can point at.
-enum class CaptionPart { Icon, Minimise, Maximise, Close };
 
 class Ui {
 public:
@@ -36,10 +34,6 @@ public:
     bool enabled(HWND window) const;
     bool visible(HWND window) const;
     UINT show_cmd(HWND window) const;
-    // Screen rectangle of a caption part (empty when the window has none),
-    // and of the bar a minimised window shows (empty when it is not minimised).
-    RECT caption_part(HWND window, CaptionPart part) const;
-    RECT minimised_bar(HWND window) const;
 
     // Controls of a dialog, by id.
     HWND control(HWND dialog, int id) const;
@@ -54,8 +48,13 @@ public:
     bool menu_grayed(HWND window, int commandId) const;
     int class_pointer_id(HWND window) const;  // resource id of the class pointer (IDC_ARROW, IDC_IBEAM built in)
     int current_pointer_id() const;           // the pointer shown now
+    // The pixel the display shows at a screen point: the topmost window's
+    // there (the program's drawing presented first); CLR_INVALID where no
+    // window's menu bar or client area is.
     COLORREF screen_pixel(int x, int y) const;
-    bool save_screenshot(const std::string& path) const;
+    // The display's picture of a window (menu bar and client area) as PNG;
+    // false when the window is not shown or the file cannot be written.
+    bool save_window_picture(HWND window, const std::string& path) const;
     std::int64_t now_ms() const;  // the layer's clock
 
     // Mouse, at screen points or on controls (the control's centre).
@@ -80,8 +79,12 @@ public:
     // wait, inside the menu's own loop) a click on the item; a greyed item
     // stays open and is then left with Esc.
     void choose_menu(HWND window, int commandId);
-    void close_box(HWND window);
-    void click_caption(HWND window, CaptionPart part);  // fails when the window has no such part
+    // The window manager's actions, arriving as they do from the desktop:
+    // its close button, its maximise, minimise and restore, and a move of the
+    // window by its title bar to put the client area's top left at (x, y).
+    void close(HWND window);
+    void set_state(HWND window, backend::ViewState state);
+    void move_to(HWND window, int x, int y);
     void alt_f4();
     void advance(std::int64_t ms);
 

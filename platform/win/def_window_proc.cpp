@@ -1,5 +1,5 @@
 // Default processing of messages: window text and font storage, painting,
-// closing, and the keys and clicks that reach the caption and menu bar.
+// closing, and the keys and clicks that reach the menu bar.
 #include <algorithm>
 #include <cstring>
 
@@ -18,14 +18,6 @@ namespace platform::win {
 
 namespace {
 
-// The caption box (or minimised bar) a button went down on: it acts when the
-// button comes up on the same place.
-struct Pressed {
-    HWND window = nullptr;
-    WPARAM hit = 0;
-};
-Pressed g_pressed;
-
 bool closable_by_keyboard(const Window& top) { return (top.style & WS_SYSMENU) || (top.style & WS_CAPTION) == WS_CAPTION; }
 
 LRESULT set_text(HWND hwnd, const char* text)
@@ -33,10 +25,7 @@ LRESULT set_text(HWND hwnd, const char* text)
     Window* w = find(hwnd);
     if (!w) return FALSE;
     w->text = text ? text : "";
-    if (!w->is_child()) {
-        refresh_nonclient(hwnd);
-        if (desktop().program_window == hwnd) update_backend_title_and_icon();
-    }
+    if (!w->is_child()) refresh_nonclient(hwnd);
     return TRUE;
 }
 
@@ -50,36 +39,6 @@ LRESULT get_text(const Window& w, WPARAM max, LPARAM buffer)
     return static_cast<LRESULT>(n);
 }
 
-bool acts_on_release(const Window& w, WPARAM hit)
-{
-    switch (hit) {
-    case HTCLOSE:
-        return true;
-    case HTMINBUTTON:
-        return (w.style & WS_MINIMIZEBOX) != 0;
-    case HTMAXBUTTON:
-        return (w.style & WS_MAXIMIZEBOX) != 0;
-    case HTCAPTION:
-        return w.show_state == ShowState::Minimised;
-    default:
-        return false;
-    }
-}
-
-WPARAM release_command(const Window& w, WPARAM hit)
-{
-    switch (hit) {
-    case HTCLOSE:
-        return SC_CLOSE;
-    case HTMINBUTTON:
-        return SC_MINIMIZE;
-    case HTMAXBUTTON:
-        return w.show_state == ShowState::Maximised ? SC_RESTORE : SC_MAXIMIZE;
-    default:
-        return SC_RESTORE;
-    }
-}
-
 int title_at(const Window& top, POINT screenPoint)
 {
     const std::vector<RECT> titles = menu_title_rects(top);
@@ -90,8 +49,6 @@ int title_at(const Window& top, POINT screenPoint)
 }
 
 }  // namespace
-
-void reset_mouse_press() { g_pressed = {}; }
 
 }  // namespace platform::win
 
@@ -149,18 +106,10 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_NCLBUTTONDOWN: {
         const POINT p{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-        g_pressed = acts_on_release(*w, wParam) ? Pressed{hwnd, wParam} : Pressed{};
-        if (wParam == HTSYSMENU) track_system_menu(hwnd, false);
         if (wParam == HTMENU) {
             const int title = title_at(*w, p);
             if (title >= 0) track_menu(hwnd, title, true);
         }
-        return 0;
-    }
-    case WM_NCLBUTTONUP: {
-        const bool pressed = g_pressed.window == hwnd && g_pressed.hit == wParam;
-        g_pressed = {};
-        if (pressed && acts_on_release(*w, wParam)) SendMessageA(hwnd, WM_SYSCOMMAND, release_command(*w, wParam), lParam);
         return 0;
     }
     default:

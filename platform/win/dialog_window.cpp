@@ -125,7 +125,7 @@ HWND CreateDialogParamA(HINSTANCE instance, int templateId, HWND owner, DLGPROC 
         if (font) SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         if (!first_tab_stop && (c.style & WS_TABSTOP) && !(c.style & WS_DISABLED)) first_tab_stop = control;
     }
-    update_backend_title_and_icon();
+    update_backend_icon();
     const LRESULT set_focus = SendMessageA(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(first_tab_stop), param);
     if (!find(dialog)) return nullptr;
     if (set_focus) SetFocus(find(first_tab_stop) ? first_tab_stop : dialog);

@@ -17,9 +17,9 @@ void install_display(std::unique_ptr<backend::Backend> backend)
     clock::set_virtual(backend->uses_virtual_clock());
     backend::hold_backend(std::move(backend));
     const backend::Backend& shown = backend::current_backend();
-    resize_screen_surface(shown.screen_width(), shown.screen_height());
+    set_screen_size(shown.screen_width(), shown.screen_height());
     desktop().cursor_shown_once = false;
-    update_backend_title_and_icon();
+    update_backend_icon();
 }
 
 }  // namespace platform::win

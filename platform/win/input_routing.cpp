@@ -41,26 +41,7 @@ HWND keyboard_target()
     return find(d.active) ? d.active : nullptr;
 }
 
-WPARAM hit_code(Hit hit)
-{
-    switch (hit) {
-    case Hit::Caption:
-    case Hit::Minimised:
-        return HTCAPTION;
-    case Hit::MinimiseBox:
-        return HTMINBUTTON;
-    case Hit::MaximiseBox:
-        return HTMAXBUTTON;
-    case Hit::SystemIcon:
-        return HTSYSMENU;
-    case Hit::CloseBox:
-        return HTCLOSE;
-    case Hit::MenuBar:
-        return HTMENU;
-    default:
-        return HTBORDER;
-    }
-}
+WPARAM hit_code(Hit hit) { return hit == Hit::MenuBar ? HTMENU : HTBORDER; }
 
 }  // namespace
 
@@ -106,8 +87,7 @@ void mouse_button(int x, int y, MouseButton button, bool down)
     Window* top = top_level_of(w);
     // A window disabled by a modal box ignores clicks.
     if (!top->enabled()) return;
-    // A minimised window's bar is activated by the restore its click makes.
-    if (down && hit != Hit::Minimised && desktop().active != top->handle) activate(top->handle, true);
+    if (down && desktop().active != top->handle) activate(top->handle, true);
     if (!find(h)) return;
     if (hit == Hit::Client) {
         if (find(h)->enabled()) post_input(h, message, mouse_key_flags(), client_point(h, p));
@@ -163,7 +143,7 @@ void resize_screen(int width, int height)
 {
     using namespace win;
     ensure_started();
-    resize_screen_surface(width, height);
+    set_screen_size(width, height);
     for (HWND h : std::vector<HWND>(desktop().z_order)) {
         Window* w = find(h);
         if (!w || w->show_state != ShowState::Maximised) continue;

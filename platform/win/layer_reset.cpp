@@ -18,7 +18,6 @@ void reset_layer()
     reset_message_queue();
     reset_timers();
     reset_keyboard_state();
-    reset_mouse_press();
     reset_common_dialogs();
     reset_files();
     reset_file_searches();

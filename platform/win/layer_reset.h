@@ -20,7 +20,6 @@ void reset_message_queue();     // message_queue.cpp
 void reset_timers();            // timers.cpp
 void reset_keyboard_state();    // keyboard_state.cpp
 void reset_menus();             // menu_object.cpp
-void reset_mouse_press();       // def_window_proc.cpp
 void reset_screen();            // screen.cpp
 void reset_clock();             // clock.cpp: virtual time 0, first random seed
 void reset_window_dcs();        // window_paint.cpp

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "platform/gdi/rect.h"
-#include "platform/look/frame_look.h"
+#include "platform/look/pixel_look.h"
 #include "platform/look/menu_look.h"
 #include "platform/menu.h"
 #include "platform/messages.h"
@@ -77,7 +77,7 @@ std::vector<RECT> menu_title_rects(const Window& topLevel)
     if (!menu || rect_empty(bar)) return out;
     int x = bar.left;
     for (const MenuPopup& popup : menu->popups) {
-        const int w = look::ui_text_width(popup.text, false) + 12;
+        const int w = look::ui_text_width(popup.text) + 12;
         out.push_back({x, bar.top + 1, x + w, bar.bottom - 1});
         x += w;
     }

@@ -389,12 +389,9 @@ void track_system_menu(HWND topLevel, bool byKeyboard)
             if (!items[i].separator && !items[i].grayed) t.item = static_cast<int>(i);
         }
     }
-    // Below the caption's icon, or inside the frame's top left without one.
-    const RECT icon = system_icon_rect(*w);
-    const RECT caption = caption_rect(*w);
-    const int border = frame_metrics(*w).border;
-    t.system_at = {w->rect.left + (rect_empty(icon) ? border : icon.left),
-                   w->rect.top + (rect_empty(caption) ? border : caption.bottom)};
+    // At the top left of the menu bar and client area, just below the caption.
+    const FrameMetrics m = frame_metrics(*w);
+    t.system_at = {w->rect.left + m.border, w->rect.top + m.border + m.caption};
     const int chosen = run(t);
     if (chosen) SendMessageA(topLevel, WM_SYSCOMMAND, static_cast<WPARAM>(chosen), 0);
 }

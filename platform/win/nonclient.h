@@ -1,5 +1,8 @@
 // The frame, caption and menu bar around a top-level window's client area:
-// their sizes, where the client area lies, and what a point hits.
+// their sizes, where the client area lies, and what a point hits. The window
+// manager draws frame and caption around the window shown apart; the layer
+// keeps their sizes, so window rectangles mean what they always meant, and
+// draws only the menu bar.
 #pragma once
 
 #include "platform/types.h"
@@ -15,9 +18,6 @@ struct FrameMetrics {
     int border = 0;
     int caption = 0;
     int menu = 0;
-    bool close_box = false;
-    bool min_max_boxes = false;  // both show when either style asks for one
-    bool icon = false;           // the system menu's icon at the caption's left
 };
 
 FrameMetrics frame_metrics(DWORD style, bool hasMenu);
@@ -31,24 +31,12 @@ RECT client_in_window(const Window& window);
 POINT client_origin_in_surface(const Window& window);
 RECT client_clip_in_surface(const Window& window);
 
-enum class Hit { Nowhere, Client, Caption, CloseBox, MinimiseBox, MaximiseBox, SystemIcon, MenuBar, Border, Minimised };
-RECT caption_rect(const Window& topLevel);    // window coordinates
-RECT close_box_rect(const Window& topLevel);  // window coordinates
-RECT minimise_box_rect(const Window& topLevel);  // window coordinates
-RECT maximise_box_rect(const Window& topLevel);  // window coordinates
-RECT system_icon_rect(const Window& topLevel);   // window coordinates
-RECT menu_bar_rect(const Window& topLevel);   // window coordinates
+enum class Hit { Nowhere, Client, MenuBar, Frame };
+RECT menu_bar_rect(const Window& topLevel);  // window coordinates
 Hit hit_test(const Window& topLevel, POINT screenPoint);
 
-// Redraws frame, caption and menu bar into the window's pixels.
+// Redraws the menu bar into the window's pixels and hands the window to the
+// display again (its caption or active state may have changed).
 void draw_nonclient(Window& topLevel);
-
-// A minimised window shows as a small bar along the bottom of the screen,
-// left to right in the order the windows were made; empty when not minimised.
-RECT minimised_bar_rect(const Window& topLevel);  // screen coordinates
-// Draws the bar's pixels (kept in the window) and marks its place for the screen.
-void draw_minimised_bar(Window& topLevel);
-// A window went into or out of the minimised state: the bars may have moved.
-void minimised_bars_moved();
 
 }  // namespace platform::win

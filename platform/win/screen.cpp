@@ -1,8 +1,7 @@
-// Screen composition with dirty tracking, and prompt presentation.
+// What changed on the screen, and prompt presentation of the windows.
 #include "platform/win/screen.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/backend/backend.h"
 #include "platform/gdi/rect.h"
@@ -18,20 +17,14 @@ namespace platform::win {
 
 namespace {
 
-constexpr gdi::Pixel DESKTOP_COLOUR = 0x008080;
 constexpr std::int64_t PRESENT_INTERVAL_MS = 30;
 
 struct ScreenState {
     int width = 0;
     int height = 0;
-    // Made when first composed: a backend that shows windows apart never
-    // needs them.
-    gdi::Surface pixels;
+    // What changed since the last present: not cut to the screen, as
+    // windows may reach beyond it.
     RECT dirty{};
-    // What changed for a backend that shows windows apart: not cut to the
-    // screen, as its windows may reach beyond it.
-    RECT views_dirty{};
-    bool changed_since_present = true;
     std::int64_t last_present_ms = 0;
     const gdi::Surface* overlay = nullptr;
     POINT overlay_at{};
@@ -46,20 +39,9 @@ ScreenState& state()
         const auto& backend = backend::current_backend();
         init.width = std::max(1, backend.screen_width());
         init.height = std::max(1, backend.screen_height());
-        init.dirty = {0, 0, init.width, init.height};
         return init;
     }();
     return s;
-}
-
-void blit(gdi::Surface& dst, const gdi::Surface& src, POINT at, const RECT& clip)
-{
-    RECT area = rect_intersect(clip, {at.x, at.y, at.x + src.width, at.y + src.height});
-    if (rect_empty(area)) return;
-    const int w = rect_width(area);
-    for (int y = area.top; y < area.bottom; ++y) {
-        std::memcpy(dst.row(y) + area.left, src.row(y - at.y) + (area.left - at.x), sizeof(gdi::Pixel) * w);
-    }
 }
 
 }  // namespace
@@ -70,71 +52,32 @@ SIZE screen_size()
     return {s.width, s.height};
 }
 
-const gdi::Surface& screen()
-{
-    compose_screen();
-    return state().pixels;
-}
-
 void reset_screen()
 {
     state() = ScreenState{};
     const auto& backend = backend::current_backend();
-    resize_screen_surface(backend.screen_width(), backend.screen_height());
+    set_screen_size(backend.screen_width(), backend.screen_height());
 }
 
-void resize_screen_surface(int width, int height)
+void set_screen_size(int width, int height)
 {
     ScreenState& s = state();
     width = std::max(1, width);
     height = std::max(1, height);
     s.width = width;
     s.height = height;
-    // The same size keeps its pixels: they are recomposed in full anyway.
-    if (!s.pixels.pixels.empty() && (width != s.pixels.width || height != s.pixels.height)) s.pixels = gdi::Surface();
-    s.dirty = {0, 0, width, height};
 }
-
-bool windows_shown_apart() { return backend::current_backend().shows_windows_apart(); }
 
 void mark_screen_dirty(const RECT& screenRect)
 {
     ScreenState& s = state();
-    s.views_dirty = rect_union(s.views_dirty, screenRect);
-    s.dirty = rect_union(s.dirty, rect_intersect(screenRect, {0, 0, s.width, s.height}));
+    s.dirty = rect_union(s.dirty, screenRect);
 }
 
 void mark_window_dirty(const Window& topLevel, const RECT& rect)
 {
     if (!really_visible(topLevel) || topLevel.show_state == ShowState::Minimised) return;
     mark_screen_dirty(rect_offset(rect, topLevel.rect.left, topLevel.rect.top));
-}
-
-void compose_screen()
-{
-    ScreenState& s = state();
-    if (s.pixels.pixels.empty()) {
-        s.pixels = gdi::Surface(s.width, s.height, DESKTOP_COLOUR);
-        s.dirty = {0, 0, s.width, s.height};
-    }
-    if (rect_empty(s.dirty)) return;
-    const RECT area = s.dirty;
-    s.dirty = {};
-    for (int y = area.top; y < area.bottom; ++y) std::fill(s.pixels.row(y) + area.left, s.pixels.row(y) + area.right, DESKTOP_COLOUR);
-    const auto& z = desktop().z_order;
-    for (auto it = z.rbegin(); it != z.rend(); ++it) {
-        const Window* w = find(*it);
-        if (!w || !w->visible() || w->show_state == ShowState::Minimised || !w->surface) continue;
-        blit(s.pixels, *w->surface, {w->rect.left, w->rect.top}, area);
-    }
-    for (HWND h : z) {
-        const Window* w = find(h);
-        if (!w || !w->minimised_bar) continue;
-        const RECT bar = minimised_bar_rect(*w);
-        if (!rect_empty(bar)) blit(s.pixels, *w->minimised_bar, {bar.left, bar.top}, area);
-    }
-    if (s.overlay) blit(s.pixels, *s.overlay, s.overlay_at, area);
-    s.changed_since_present = true;
 }
 
 namespace {
@@ -160,20 +103,10 @@ void present_screen()
         if (!window_painted()) return;
         s.window_shown = true;
     }
-    auto& backend = backend::current_backend();
-    if (backend.shows_windows_apart()) {
-        // Each window goes to its own OS window: the screen is never composed.
-        if (rect_empty(s.views_dirty)) return;
-        s.dirty = {};
-        const RECT changed = s.views_dirty;
-        s.views_dirty = {};
-        backend.present_windows(window_views(s.overlay, s.overlay_at, s.overlay_owner), changed);
-    } else {
-        compose_screen();
-        if (!s.changed_since_present) return;
-        backend.present(s.pixels);
-    }
-    s.changed_since_present = false;
+    if (rect_empty(s.dirty)) return;
+    const RECT changed = s.dirty;
+    s.dirty = {};
+    backend::current_backend().present(window_views(s.overlay, s.overlay_at, s.overlay_owner), changed);
     s.last_present_ms = clock::now_ms();
 }
 

@@ -78,13 +78,7 @@ std::uintptr_t SetClassLongA(HWND hwnd, int index, std::uintptr_t value)
     } else if (index == GCL_HICON) {
         previous = reinterpret_cast<std::uintptr_t>(w->window_class->icon);
         w->window_class->icon = reinterpret_cast<HICON>(value);
-        win::update_backend_title_and_icon();
-        // Captions and minimised bars show the class icon.
-        const win::WindowClass* changed = w->window_class;
-        for (HWND top : std::vector<HWND>(win::desktop().z_order)) {
-            const win::Window* t = win::find(top);
-            if (t && t->window_class == changed) win::refresh_nonclient(top);
-        }
+        win::update_backend_icon();
     }
     return previous;
 }

@@ -4,7 +4,7 @@
 #include "platform/backend/backend.h"
 #include "platform/gdi.h"
 #include "platform/gdi/rect.h"
-#include "platform/look/frame_look.h"
+#include "platform/look/pixel_look.h"
 #include "platform/messages.h"
 #include "platform/queue.h"
 #include "platform/window.h"
@@ -69,13 +69,11 @@ HWND create_window(const CreateParams& p)
     return h;
 }
 
-void update_backend_title_and_icon()
+void update_backend_icon()
 {
     const Window* w = find(desktop().program_window);
     if (!w) return;
-    auto& backend = backend::current_backend();
-    backend.set_title(w->text);
-    backend.set_icon(icon_image(w->window_class ? w->window_class->icon : nullptr));
+    backend::current_backend().set_icon(icon_image(w->window_class ? w->window_class->icon : nullptr));
 }
 
 namespace {
@@ -108,7 +106,6 @@ void forget_window(HWND h)
     if (top_level) {
         d.z_order.erase(std::remove(d.z_order.begin(), d.z_order.end(), h), d.z_order.end());
         mark_screen_dirty(old);
-        if (w->show_state == ShowState::Minimised) minimised_bars_moved();
     }
     remove_window(h);
     if (!top_level) {
@@ -144,7 +141,7 @@ HWND CreateWindowExA(DWORD exStyle, const char* className, const char* text, DWO
     if (h && (style & WS_VISIBLE) && !(style & WS_CHILD)) {
         ShowWindow(h, (style & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED : SW_SHOW);
     }
-    if (h && !(style & WS_CHILD)) win::update_backend_title_and_icon();
+    if (h && !(style & WS_CHILD)) win::update_backend_icon();
     return h;
 }
 
@@ -164,7 +161,7 @@ BOOL DestroyWindow(HWND hwnd)
         for (HWND child : std::vector<HWND>(again->children)) DestroyWindow(child);
     }
     win::forget_window(hwnd);
-    win::update_backend_title_and_icon();
+    win::update_backend_icon();
     return TRUE;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/gdi/rect.h"
-#include "platform/look/frame_look.h"
+#include "platform/look/pixel_look.h"
 #include "platform/messages.h"
 #include "platform/queue.h"
 #include "platform/window.h"
@@ -75,14 +75,6 @@ bool set_top_level_rect(Window& window, const RECT& rect)
 
 HWND window_at(POINT p, Hit* hit)
 {
-    // The bars of minimised windows lie above every window.
-    for (HWND h : desktop().z_order) {
-        const Window* w = find(h);
-        if (w && rect_contains(minimised_bar_rect(*w), p)) {
-            if (hit) *hit = Hit::Minimised;
-            return h;
-        }
-    }
     for (HWND h : desktop().z_order) {
         const Window* w = find(h);
         if (!w || !w->visible() || w->show_state == ShowState::Minimised || !rect_contains(w->rect, p)) continue;
@@ -150,7 +142,6 @@ BOOL ShowWindow(HWND hwnd, int cmdShow)
         if (!was_visible) return FALSE;
         w->style &= ~WS_VISIBLE;
         win::mark_screen_dirty(w->rect);
-        if (w->show_state == ShowState::Minimised) win::minimised_bars_moved();
         win::deactivate(hwnd, w->owner);
         return TRUE;
     }
@@ -203,11 +194,6 @@ BOOL ShowWindow(HWND hwnd, int cmdShow)
         w->shown_before = true;
     }
     win::mark_screen_dirty(w->rect);
-    if (state_changed) {
-        // The caption's maximise box changes picture; the minimised bars shift.
-        win::draw_nonclient(*w);
-        win::minimised_bars_moved();
-    }
     if (resized || state_changed) win::send_size(hwnd);
     if (!win::find(hwnd)) return was_visible;
     if (cmdShow == SW_MINIMIZE || cmdShow == SW_SHOWMINIMIZED)

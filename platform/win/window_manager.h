@@ -69,7 +69,7 @@ void end_window_paint(HWND hwnd, HDC hdc);
 // Contexts the program still holds draw nothing once their window is destroyed.
 void detach_window_dcs(HWND hwnd);
 
-// The program window's caption and class icon belong to the OS window.
-void update_backend_title_and_icon();
+// The program window's class icon becomes the OS windows' icon.
+void update_backend_icon();
 
 }  // namespace platform::win

@@ -48,7 +48,6 @@ struct Window {
     RECT restored{};                  // top-level placement while not minimised or maximised
     bool shown_before = false;        // top-level: erased again when shown after a hide
     bool restore_maximised = false;   // a minimised window that was maximised returns maximised
-    std::unique_ptr<gdi::Surface> minimised_bar;  // its pixels while minimised
     HWND last_focus = nullptr;        // focus to give back when the window is activated again
     bool destroying = false;
 

@@ -5,7 +5,7 @@
 
 #include "platform/gdi/rect.h"
 #include "platform/gdi/window_dc.h"
-#include "platform/look/frame_look.h"
+#include "platform/look/pixel_look.h"
 #include "platform/messages.h"
 #include "platform/queue.h"
 #include "platform/window.h"

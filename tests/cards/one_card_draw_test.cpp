@@ -177,7 +177,7 @@ TEST_F(OneCardDraw, MissingOrUnreadablePictureLeavesTheTextAlone)
             text = ui.text(one_card(ui), 115);
             picture = client_pixel(ui, 48, 45);
             face = client_pixel(ui, 5, 5);
-            ui.close_box(one_card(ui));
+            ui.close(one_card(ui));
         });
         EXPECT_EQ(run(), 0);
         EXPECT_EQ(text, FoolText) << bytes;

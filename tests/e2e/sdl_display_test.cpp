@@ -103,7 +103,6 @@ TEST(SdlDisplay, EachWindowShowsInAnOsWindowOfItsOwnEnlargedByTheScale)
         const auto display = backend::make_sdl_backend();
         unsetenv("ZARKANE_SCALE");
         ASSERT_TRUE(display);
-        EXPECT_TRUE(display->shows_windows_apart());
         EXPECT_EQ(display->screen_width(), 1024 / scale);
         EXPECT_EQ(display->screen_height(), 768 / scale);
 
@@ -118,7 +117,7 @@ TEST(SdlDisplay, EachWindowShowsInAnOsWindowOfItsOwnEnlargedByTheScale)
         view.pixels = &pixels;
         view.offset = {3, 21};
         view.title = "A window";
-        display->present_windows({view}, view.content);
+        display->present({view}, view.content);
         SDL_Window* window = window_titled("A window");
         ASSERT_NE(window, nullptr);
         int x = 0, y = 0, width = 0, height = 0;
@@ -137,7 +136,7 @@ TEST(SdlDisplay, EachWindowShowsInAnOsWindowOfItsOwnEnlargedByTheScale)
         pixels.row(21 + 49)[3 + 50] = 0x00123456;
         pixels.row(21)[3] = 0x00FFFFFF;
         view.title = "Renamed";
-        display->present_windows({view}, {150, 99, 151, 100});
+        display->present({view}, {150, 99, 151, 100});
         EXPECT_EQ(shown_pixel(window, 50 * scale, 49 * scale), 0x123456u);
         EXPECT_EQ(shown_pixel(window, 0, 0), 0xFF0000u);
         EXPECT_STREQ(SDL_GetWindowTitle(window), "Renamed");
@@ -147,12 +146,12 @@ TEST(SdlDisplay, EachWindowShowsInAnOsWindowOfItsOwnEnlargedByTheScale)
         broken.width = 206;
         broken.height = 124;
         view.pixels = &broken;
-        display->present_windows({view}, view.content);
+        display->present({view}, view.content);
         EXPECT_EQ(shown_pixel(window, 50 * scale, 49 * scale), 0x123456u);
 
         // A window no longer shown loses its OS window.
         const Uint32 id = SDL_GetWindowID(window);
-        display->present_windows({}, {});
+        display->present({}, {});
         EXPECT_EQ(SDL_GetWindowFromID(id), nullptr);
     }
 }
@@ -180,7 +179,7 @@ TEST(SdlDisplay, AMenuListDropsDownInsideItsOwnerWhereItFitsElseInAPopup)
     };
 
     drop.content = {210, 110, 230, 140};  // inside the owner
-    display->present_windows({drop, owner}, owner.content);
+    display->present({drop, owner}, owner.content);
     SDL_Window* window = window_titled("Owner");
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(os_windows(), 1);
@@ -188,12 +187,12 @@ TEST(SdlDisplay, AMenuListDropsDownInsideItsOwnerWhereItFitsElseInAPopup)
     EXPECT_EQ(shown_pixel(window, 30, 40), 0xC0C0C0u);
 
     drop.content = {290, 170, 310, 200};  // reaching beyond it: a popup of its own
-    display->present_windows({drop, owner}, {210, 110, 310, 200});
+    display->present({drop, owner}, {210, 110, 310, 200});
     EXPECT_EQ(os_windows(), 2);
     EXPECT_EQ(shown_pixel(window, 10, 10), 0xC0C0C0u);
 
     // Closed: the popup goes, the owner stays.
-    display->present_windows({owner}, drop.content);
+    display->present({owner}, drop.content);
     EXPECT_EQ(os_windows(), 1);
     EXPECT_NE(window_titled("Owner"), nullptr);
 }

@@ -169,10 +169,10 @@ TEST_F(DialogKeys, TabWalksTheTabStopsBothWaysAndSpaceClicksAButton)
     EXPECT_EQ(got[0].wParam, MAKEWPARAM(20, BN_CLICKED));
 }
 
-TEST_F(DialogKeys, CloseBoxAndAltF4ReachTheProcedureAsClose)
+TEST_F(DialogKeys, CloseButtonAndAltF4ReachTheProcedureAsClose)
 {
     open(100);
-    h.then([this](Ui& ui) { ui.close_box(dialog); });
+    h.then([this](Ui& ui) { ui.close(dialog); });
     run();
     h.then([](Ui& ui) { ui.alt_f4(); });
     run();

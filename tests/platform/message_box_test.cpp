@@ -20,7 +20,7 @@ using Action = std::function<void(Ui&, HWND box)>;
 const Action enter = [](Ui& ui, HWND) { ui.key(VK_RETURN); };
 const Action escape = [](Ui& ui, HWND) { ui.key(VK_ESCAPE); };
 const Action tab = [](Ui& ui, HWND) { ui.key(VK_TAB); };
-const Action close_box = [](Ui& ui, HWND box) { ui.close_box(box); };
+const Action close_button = [](Ui& ui, HWND box) { ui.close(box); };
 Action click(int id)
 {
     return [id](Ui& ui, HWND box) { ui.click_control(box, id); };
@@ -34,7 +34,7 @@ void answer_with(Harness& harness, const char* caption, const std::vector<Action
                      [caption, action](Ui& ui) { action(ui, ui.find_caption(caption)); }, caption);
 }
 
-TEST(MessageBoxTest, AnswersByKeyClickAndCloseBox)
+TEST(MessageBoxTest, AnswersByKeyClickAndCloseButton)
 {
     struct Case {
         const char* what;
@@ -46,11 +46,11 @@ TEST(MessageBoxTest, AnswersByKeyClickAndCloseBox)
         {"OK by Enter", MB_OK, {enter}, IDOK},
         {"OK by Esc", MB_OK | MB_ICONWARNING, {escape}, IDOK},
         {"OK by click", MB_OK | MB_ICONERROR, {click(IDOK)}, IDOK},
-        {"OK by close box", MB_OK, {close_box}, IDOK},
+        {"OK by close button", MB_OK, {close_button}, IDOK},
         {"Yes by Enter", MB_YESNO | MB_ICONQUESTION, {enter}, IDYES},
         {"No by click", MB_YESNO, {click(IDNO)}, IDNO},
         {"No by Tab and Enter", MB_YESNO, {tab, enter}, IDNO},
-        {"Esc and close box do not answer Yes/No", MB_YESNO, {escape, close_box, click(IDYES)}, IDYES},
+        {"Esc and close button do not answer Yes/No", MB_YESNO, {escape, close_button, click(IDYES)}, IDYES},
     };
     for (const Case& c : cases) {
         Harness harness;

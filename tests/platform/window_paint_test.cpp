@@ -136,9 +136,16 @@ TEST(WindowPaint, OwnedWindowStaysAboveItsOwnerWhenTheOwnerIsClicked)
     const std::vector<HWND> order = ui.top_windows();
     ASSERT_EQ(order.size(), 2u);
     EXPECT_EQ(order[0], owned);
-    // Where they overlap the screen shows the owned window's (inactive) caption.
-    const RECT close = ui.caption_part(owned, platform::testing::CaptionPart::Close);
-    EXPECT_EQ(ui.screen_pixel(close.left - 10, (close.top + close.bottom) / 2), RGB(128, 128, 128));
+    // Where they overlap the display shows the owned window, not the owner's red.
+    const HDC dc = GetDC(owner);
+    const RECT all{0, 0, 400, 400};
+    const HBRUSH red = CreateSolidBrush(RED);
+    FillRect(dc, &all, red);
+    DeleteObject(red);
+    ReleaseDC(owner, dc);
+    const RECT inside = ui.client_rect(owned);
+    EXPECT_EQ(ui.screen_pixel(inside.left + 5, inside.top + 5), GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(ui.screen_pixel(inside.left - 5, inside.top + 5), RED);
 }
 
 TEST(WindowPaint, PointerFollowsTheClassOfTheWindowUnderTheMouseAtTheNextMove)

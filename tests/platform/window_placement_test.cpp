@@ -1,15 +1,17 @@
-// Show states of top-level windows: the caption's minimise, maximise and
-// restore boxes, the bar a minimised window leaves, the system menu, and the
-// maximised geometry following the screen's size, and caption text shown as written.
+// Show states of top-level windows: the window manager's minimise, maximise,
+// restore, move and close, the system menu, the maximised geometry following
+// the screen's size, and caption text handed to the display as written.
 #include <gtest/gtest.h>
 
 #include "platform/api.h"
 #include "platform/backend/input.h"
+#include "platform/gdi/rect.h"
+#include "platform/backend/headless/headless_backend.h"
 #include "platform/testing/harness.h"
 #include "window_probe.h"
 
 using namespace platform;
-using platform::testing::CaptionPart;
+using platform::backend::ViewState;
 using platform::testing::Ui;
 
 namespace {
@@ -17,8 +19,6 @@ namespace {
 constexpr DWORD MAIN_STYLE = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 constexpr DWORD DIALOG_STYLE = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 constexpr int CAPTION = 18;
-
-POINT centre(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
 bool same(const RECT& a, const RECT& b)
 {
@@ -62,86 +62,40 @@ protected:
 
 }  // namespace
 
-TEST_F(Placement, CaptionBoxesAndTheMinimisedBarChangeTheShowStateOnRelease)
+TEST_F(Placement, TheWindowManagersStatesAndMovesReachTheWindow)
 {
     const HWND w = probe::top_level("main", nullptr, MAIN_STYLE);
     const RECT normal = ui.window_rect(w);
-    enum Target { Minimise, Maximise, Bar };
     struct Case {
-        Target target;
+        ViewState state;
         UINT show;
     };
     const Case cases[] = {
-        {Maximise, SW_SHOWMAXIMIZED}, {Maximise, SW_SHOWNORMAL},   // the restore picture restores
-        {Minimise, SW_SHOWMINIMIZED}, {Bar, SW_SHOWNORMAL},
-        {Maximise, SW_SHOWMAXIMIZED}, {Minimise, SW_SHOWMINIMIZED}, {Bar, SW_SHOWMAXIMIZED},  // back as it was
+        {ViewState::Maximised, SW_SHOWMAXIMIZED}, {ViewState::Normal, SW_SHOWNORMAL},
+        {ViewState::Minimised, SW_SHOWMINIMIZED}, {ViewState::Normal, SW_SHOWNORMAL},
+        {ViewState::Maximised, SW_SHOWMAXIMIZED}, {ViewState::Minimised, SW_SHOWMINIMIZED},
     };
     for (const Case& c : cases) {
-        const RECT r = c.target == Bar        ? ui.minimised_bar(w)
-                       : c.target == Minimise ? ui.caption_part(w, CaptionPart::Minimise)
-                                              : ui.caption_part(w, CaptionPart::Maximise);
-        ASSERT_GT(r.right, r.left) << "target " << c.target;
-        act({[r](Ui& ui) { ui.click(centre(r).x, centre(r).y); }});
-        ASSERT_EQ(ui.show_cmd(w), c.show) << "after a click on target " << c.target;
+        act({[&](Ui& ui) { ui.set_state(w, c.state); }});
+        ASSERT_EQ(ui.show_cmd(w), c.show) << "after state " << static_cast<int>(c.state);
         if (c.show == SW_SHOWNORMAL) {
             EXPECT_TRUE(same(ui.window_rect(w), normal));
         }
         if (c.show == SW_SHOWMINIMIZED) {
-            const RECT bar = ui.minimised_bar(w);
-            EXPECT_EQ(bar.left, 0);
-            EXPECT_EQ(bar.bottom, GetSystemMetrics(SM_CYSCREEN));
-            EXPECT_EQ(WindowFromPoint(centre(bar)), w);
             EXPECT_FALSE(ui.active() == w);
-        } else {
-            EXPECT_EQ(ui.active(), w);
+            EXPECT_EQ(h.display().shown(w)->state, ViewState::Minimised);
         }
         WINDOWPLACEMENT p;
         GetWindowPlacement(w, &p);
         EXPECT_TRUE(same(p.rcNormalPosition, normal));
     }
 
-    // A press that is released elsewhere does nothing; neither does a box the
-    // style leaves grey.
-    act({[&](Ui& ui) {
-        const POINT box = centre(ui.caption_part(w, CaptionPart::Maximise));
-        const POINT away = centre(ui.client_rect(w));
-        ui.mouse_down(box.x, box.y);
-        ui.mouse_up(away.x, away.y);
-    }});
-    EXPECT_EQ(ui.show_cmd(w), static_cast<UINT>(SW_SHOWMAXIMIZED));
-    const HWND only_min = probe::top_level("min only", nullptr, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX);
-    act({[&](Ui& ui) { ui.click_caption(only_min, CaptionPart::Maximise); }});
-    EXPECT_EQ(ui.show_cmd(only_min), static_cast<UINT>(SW_SHOWNORMAL));
-}
-
-TEST_F(Placement, MaximiseBoxPictureFollowsTheStateAndGreysWithoutItsStyle)
-{
-    // The maximise picture's top left corner is black, the restore picture
-    // leaves it face-coloured, a grey box draws it in shadow grey.
-    struct Case {
-        DWORD style;
-        bool maximised;
-        COLORREF corner;
-    };
-    const Case cases[] = {
-        {MAIN_STYLE, false, RGB(0, 0, 0)},
-        {MAIN_STYLE, true, GetSysColor(COLOR_BTNFACE)},
-        {WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, false, RGB(128, 128, 128)},
-    };
-    for (const Case& c : cases) {
-        const HWND w = probe::top_level("boxes", nullptr, c.style);
-        if (c.maximised) ShowWindow(w, SW_SHOWMAXIMIZED);
-        const RECT box = ui.caption_part(w, CaptionPart::Maximise);
-        EXPECT_EQ(ui.screen_pixel(box.left + 3, box.top + 2), c.corner) << "style " << c.style << " max " << c.maximised;
-        DestroyWindow(w);
-    }
-    // Framed dialogs have no boxes but close, and no icon.
-    const HWND dialog = probe::top_level("dialog", nullptr, DIALOG_STYLE);
-    for (CaptionPart part : {CaptionPart::Icon, CaptionPart::Minimise, CaptionPart::Maximise}) {
-        const RECT r = ui.caption_part(dialog, part);
-        EXPECT_EQ(r.right - r.left, 0);
-    }
-    EXPECT_GT(ui.caption_part(dialog, CaptionPart::Close).right, 0);
+    // A move by the title bar keeps the frame's size around the client area.
+    act({[&](Ui& ui) { ui.set_state(w, ViewState::Normal); }, [&](Ui& ui) { ui.move_to(w, 200, 150); }});
+    EXPECT_EQ(ui.client_rect(w).left, 200);
+    EXPECT_EQ(ui.client_rect(w).top, 150);
+    EXPECT_EQ(rect_width(ui.window_rect(w)), rect_width(normal));
+    EXPECT_EQ(ui.window_rect(w).top, 150 - CAPTION - 4);
 }
 
 TEST_F(Placement, MaximisedClientFillsTheScreenWidthAndFollowsAResizedScreen)
@@ -165,7 +119,7 @@ TEST_F(Placement, MaximisedClientFillsTheScreenWidthAndFollowsAResizedScreen)
     EXPECT_EQ(probe::log().back().lParam, MAKELPARAM(800, 600 - CAPTION));
 }
 
-TEST_F(Placement, SystemMenuByKeysAndByTheCaptionIcon)
+TEST_F(Placement, SystemMenuByKeys)
 {
     const HWND w = probe::top_level("main", nullptr, MAIN_STYLE);
     const HWND child = probe::child(w, 5);
@@ -179,13 +133,6 @@ TEST_F(Placement, SystemMenuByKeysAndByTheCaptionIcon)
     act({[](Ui& ui) { ui.key(VK_SPACE, platform::testing::Alt); }, [](Ui& ui) { ui.key(VK_RETURN); }});
     EXPECT_EQ(ui.show_cmd(w), static_cast<UINT>(SW_SHOWNORMAL));
 
-    // The icon opens it too, nothing selected; Up reaches the last item,
-    // Close, which sends WM_CLOSE like the close box.
-    probe::log().clear();
-    act({[&](Ui& ui) { ui.click_caption(w, CaptionPart::Icon); }, [](Ui& ui) { ui.key(VK_UP); },
-         [](Ui& ui) { ui.key(VK_RETURN); }});
-    EXPECT_EQ(system_commands(), std::vector<WPARAM>{SC_CLOSE});
-    EXPECT_TRUE(closed_once());
 }
 
 TEST_F(Placement, SystemMenuGreyItemsSendNothingAndAClickOutsideLeaves)
@@ -209,23 +156,15 @@ TEST_F(Placement, SystemMenuGreyItemsSendNothingAndAClickOutsideLeaves)
     EXPECT_TRUE(closed_once());
 }
 
-TEST_F(Placement, CaptionShowsAmpersandsAsWritten)
+TEST_F(Placement, CaptionTextGoesToTheDisplayAsWrittenAndTheCloseButtonClosesOnce)
 {
-    // The rightmost white text pixel of an active caption, left of its close box.
-    const auto text_end = [&](const char* caption) {
-        const HWND w = probe::top_level(caption, nullptr, DIALOG_STYLE);
-        const RECT close = ui.caption_part(w, CaptionPart::Close);
-        int end = -1;
-        for (int y = close.top; y < close.bottom; ++y) {
-            for (int x = ui.window_rect(w).left; x < close.left; ++x) {
-                if (ui.screen_pixel(x, y) == RGB(255, 255, 255)) end = std::max(end, x);
-            }
-        }
-        DestroyWindow(w);
-        return end;
-    };
-    const int plain = text_end("WW");
-    ASSERT_GT(plain, 0);
-    // A spread title such as "Love & Money" is no mnemonic: the '&' takes its room.
-    EXPECT_GT(text_end("W&W"), plain + 3);
+    // A spread title such as "Love & Money" is no mnemonic.
+    const HWND w = probe::top_level("W&W", nullptr, DIALOG_STYLE);
+    act({[](Ui&) {}});
+    ASSERT_NE(h.display().shown(w), nullptr);
+    EXPECT_EQ(h.display().shown(w)->title, "W&W");
+
+    act({[&](Ui& ui) { ui.close(w); }});
+    EXPECT_EQ(system_commands(), std::vector<WPARAM>{SC_CLOSE});
+    EXPECT_TRUE(closed_once());
 }

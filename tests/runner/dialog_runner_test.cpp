@@ -44,7 +44,7 @@ TEST(DialogRunner, WindowWithoutCommandCallbackClosesOnItsFirstCommand)
         {"button 10", [](Ui& ui) { ui.click_control(ui.find_dialog(OUTER_DIALOG), 10); }},
         {"Enter", [](Ui& ui) { ui.key(VK_RETURN); }},
         {"Esc", [](Ui& ui) { ui.key(VK_ESCAPE); }},
-        {"close box", [](Ui& ui) { ui.close_box(ui.find_dialog(OUTER_DIALOG)); }},
+        {"close button", [](Ui& ui) { ui.close(ui.find_dialog(OUTER_DIALOG)); }},
         {"Alt+F4", [](Ui& ui) { ui.alt_f4(); }},
     };
     for (const Case& c : cases) {
@@ -72,7 +72,7 @@ TEST(DialogRunner, CommandsReachTheCallbackAndOnlyTheCloseBoxCloses)
     h.then([](Ui& ui) { ui.key(VK_ESCAPE); });
     h.then([](Ui& ui) {
         EXPECT_TRUE(ui.visible(ui.find_dialog(OUTER_DIALOG)));
-        ui.close_box(ui.find_dialog(OUTER_DIALOG));
+        ui.close(ui.find_dialog(OUTER_DIALOG));
     });
     DirectDialog(OUTER_DIALOG, nullptr, record_message, record_command);
     // The edit field's change arrives with its notification code in the high
@@ -106,7 +106,7 @@ TEST(DialogRunner, PerMessageCallbackSeesThePendingCloseBeforeTheCommandCallback
     seen = {};
     ProgramWorld h;
     use_test_dialogs();
-    h.when(outer_open, [](Ui& ui) { ui.close_box(ui.find_dialog(OUTER_DIALOG)); });
+    h.when(outer_open, [](Ui& ui) { ui.close(ui.find_dialog(OUTER_DIALOG)); });
     DirectDialog(
         OUTER_DIALOG, nullptr,
         [] {
@@ -121,7 +121,7 @@ TEST(DialogRunner, QuitMessageArrivesAsCommandZero)
     seen = {};
     ProgramWorld h;
     use_test_dialogs();
-    h.when(outer_open, [](Ui& ui) { ui.close_box(ui.find_dialog(OUTER_DIALOG)); });
+    h.when(outer_open, [](Ui& ui) { ui.close(ui.find_dialog(OUTER_DIALOG)); });
     DirectDialog(OUTER_DIALOG, [] { PostQuitMessage(0); }, nullptr, record_command);
     EXPECT_EQ(seen.commands, (std::vector<int>{0, 3}));
 }
@@ -139,7 +139,7 @@ TEST(DialogRunner, NestedDialogReturnsToTheOuterWindowWhoseInputWaitsAndRunsAfte
     h.when([](Ui& ui) { return ui.find_dialog(INNER_DIALOG) != nullptr; },
            [](Ui& ui) { ui.click_control(outer, 11); }, "the inner dialog");
     h.then([](Ui& ui) { ui.click_control(ui.find_dialog(INNER_DIALOG), IDOK); });
-    h.then([](Ui& ui) { ui.close_box(outer); });
+    h.then([](Ui& ui) { ui.close(outer); });
 
     DirectDialog(OUTER_DIALOG, nullptr, record_message, [](int command) {
         if (command == 10) {

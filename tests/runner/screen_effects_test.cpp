@@ -37,7 +37,7 @@ TEST(ScreenEffects, LightGreyStandsInForMinusOneAndARestoredWindowIsFilledWhole)
                for (const POINT p : {POINT{0, 0}, POINT{right, 0}, POINT{0, bottom}, POINT{right, bottom}}) {
                    EXPECT_EQ(client_pixel(ui, p.x, p.y), RGB(200, 200, 200)) << p.x << "," << p.y;
                }
-               ui.close_box(ui.find_dialog(OUTER_DIALOG));
+               ui.close(ui.find_dialog(OUTER_DIALOG));
            });
     DirectDialog(OUTER_DIALOG, [] { BackgroundColour(0xFFFFFFFF); }, nullptr, nullptr);
 }
@@ -77,7 +77,7 @@ TEST(ScreenEffects, FadesPaintTheirTenColoursInOrder)
         h.when([](Ui&) { return faded; },
                [](Ui& ui) {
                    seen.push_back(client_pixel(ui, 2, 2));
-                   ui.close_box(ui.find_dialog(OUTER_DIALOG));
+                   ui.close(ui.find_dialog(OUTER_DIALOG));
                });
         DirectDialog(OUTER_DIALOG, nullptr, nullptr, [](int command) {
             if (command != 10) return;

@@ -180,7 +180,7 @@ TEST_F(SetupDialog, ChosenColourShowsInTheSwatchAndIsStoredOnlyByOk)
            [&](Ui& ui) {
                const RECT client = ui.client_rect(ui.find_dialog(5));
                background = ui.screen_pixel(client.left + 300, client.top + 300);
-               ui.close_box(ui.find_dialog(5));
+               ui.close(ui.find_dialog(5));
            },
            "the main window");
     EXPECT_EQ(run(""), 1);
@@ -253,7 +253,7 @@ TEST_F(SetupDialog, ChosenSpreadGoesIntoTheFieldAndTheFileAndRunsAtTheNextStart)
         },
         [&](Ui& ui) {
             caption = ui.caption(ui.find_dialog(5));
-            ui.close_box(ui.find_dialog(5));
+            ui.close(ui.find_dialog(5));
         },
         "the reading laid out");
     EXPECT_EQ(run(""), 1);

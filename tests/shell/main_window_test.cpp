@@ -110,7 +110,6 @@ TEST_F(MainWindow, OpensMaximisedWithItsCaptionAndFillsItsWholeClientArea)
             const POINT s = client_to_screen(ui, p.x, p.y);
             EXPECT_EQ(ui.screen_pixel(s.x, s.y), Background) << p.x << "," << p.y;
         }
-        ui.save_screenshot("main_window.png");
     });
     EXPECT_EQ(run(), 1);
 }

@@ -60,7 +60,7 @@ TEST_P(StartMode, OpensItsWindowAndEndsWithItsExitCode)
         h.when(main_window_waiting, [](Ui& ui) { ui.choose_menu(ui.find_dialog(5), 3); }, "the main window");
     } else {
         h.when([window](Ui& ui) { return ui.find_dialog(window) != nullptr; },
-               [window](Ui& ui) { ui.close_box(ui.find_dialog(window)); }, "the mode's window");
+               [window](Ui& ui) { ui.close(ui.find_dialog(window)); }, "the mode's window");
     }
 
     EXPECT_EQ(WinMain(make_instance(zarkane_resources()), nullptr, c.commandLine, 1), c.exitCode);
@@ -112,7 +112,7 @@ TEST(StartUp, MainWindowClosedByItsCloseBoxEndsWithOneAndTheSoundStopped)
     ProgramWorld h;
     std::filesystem::create_directory("images");
     write_card_picture("images/1.bmp");
-    h.when(main_window_waiting, [](Ui& ui) { ui.close_box(ui.find_dialog(5)); }, "the main window");
+    h.when(main_window_waiting, [](Ui& ui) { ui.close(ui.find_dialog(5)); }, "the main window");
     EXPECT_EQ(WinMain(make_instance(zarkane_resources()), nullptr, "", 1), 1);
     ASSERT_FALSE(h.display().sound_log().empty());
     EXPECT_EQ(h.display().sound_log().back(), "");

@@ -1,8 +1,11 @@
-// The headless backend: in-memory screen, sound log, virtual or real clock.
+// The headless backend: window pictures in memory, sound log, virtual or real clock.
 #include "platform/backend/headless/headless_backend.h"
 
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
+#include "platform/gdi/rect.h"
 #include "platform/win/clock_source.h"
 
 namespace platform::backend {
@@ -12,7 +15,87 @@ HeadlessBackend::HeadlessBackend(HeadlessClock clock, int width, int height)
 {
 }
 
-void HeadlessBackend::present(const gdi::Surface&) { ++m_presents; }
+namespace {
+
+// Copies area (relative to the content's top left) of a view's pixels into picture.
+void copy_area(gdi::Surface& picture, const WindowView& view, const RECT& area)
+{
+    const RECT inside = rect_intersect(area, {0, 0, picture.width, picture.height});
+    const RECT source = rect_intersect(rect_offset(inside, view.offset.x, view.offset.y),
+                                       {0, 0, view.pixels->width, view.pixels->height});
+    const int width = rect_width(source);
+    if (width <= 0) return;
+    for (int y = source.top; y < source.bottom; ++y) {
+        std::memcpy(picture.row(y - view.offset.y) + (source.left - view.offset.x), view.pixels->row(y) + source.left,
+                    sizeof(gdi::Pixel) * static_cast<std::size_t>(width));
+    }
+}
+
+}  // namespace
+
+void HeadlessBackend::present(const std::vector<WindowView>& views, const RECT& changed)
+{
+    ++m_presents;
+    std::vector<ShownWindow> now;
+    now.reserve(views.size());
+    // An open menu's list lies above every window.
+    std::vector<const WindowView*> order;
+    for (const WindowView& v : views)
+        if (v.drop_down) order.push_back(&v);
+    for (const WindowView& v : views)
+        if (!v.drop_down) order.push_back(&v);
+    for (const WindowView* view : order) {
+        const auto before = std::find_if(m_windows.begin(), m_windows.end(), [&](const ShownWindow& w) {
+            return w.window == view->window && w.drop_down == view->drop_down;
+        });
+        ShownWindow w = before != m_windows.end() ? std::move(*before) : ShownWindow{};
+        w.window = view->window;
+        w.owner = view->owner;
+        w.drop_down = view->drop_down;
+        w.active = view->active;
+        w.state = view->state;
+        w.title = view->title;
+        const int width = std::max(1, rect_width(view->content));
+        const int height = std::max(1, rect_height(view->content));
+        if (width != w.picture.width || height != w.picture.height) w.redraw = true;
+        w.content = view->content;
+        // As an OS window does, a window the OS resized keeps its last
+        // picture until the program has painted it again.
+        const bool keep = view->awaiting_paint && !w.picture.pixels.empty();
+        if (view->state != ViewState::Minimised && view->pixels && !keep) {
+            if (w.redraw) {
+                w.picture = gdi::Surface(width, height);
+                copy_area(w.picture, *view, {0, 0, width, height});
+            } else {
+                copy_area(w.picture, *view, rect_offset(rect_intersect(changed, view->content), -view->content.left,
+                                                        -view->content.top));
+            }
+            w.redraw = false;
+        } else if (keep) {
+            w.redraw = true;
+        }
+        now.push_back(std::move(w));
+    }
+    m_windows = std::move(now);
+}
+
+const ShownWindow* HeadlessBackend::shown(HWND window) const
+{
+    for (const ShownWindow& w : m_windows)
+        if (w.window == window && !w.drop_down) return &w;
+    return nullptr;
+}
+
+std::optional<gdi::Pixel> HeadlessBackend::pixel_at(POINT p) const
+{
+    for (const ShownWindow& w : m_windows) {
+        if (w.state == ViewState::Minimised || w.picture.pixels.empty() || !rect_contains(w.content, p)) continue;
+        const int x = p.x - w.content.left;
+        const int y = p.y - w.content.top;
+        if (x < w.picture.width && y < w.picture.height) return w.picture.at(x, y);
+    }
+    return std::nullopt;
+}
 
 void HeadlessBackend::poll_events()
 {

@@ -1,6 +1,7 @@
-// The backend without a display, for tests and tools: the screen stays in
-// memory (and can be saved as PNG), sounds are logged, and whenever the
-// program waits for input a test driver may answer.
+// The backend without a display, for tests and tools: each top-level window
+// is shown apart, as under SDL, as a picture in memory (which can be saved as
+// PNG); sounds are logged, and whenever the program waits for input a test
+// driver may answer.
 #pragma once
 
 #include <deque>
@@ -16,6 +17,20 @@ namespace platform::backend {
 
 enum class HeadlessClock { Virtual, Real };
 
+// A window as the headless display shows it: where its menu bar and client
+// area lie on the screen, and their picture as last presented.
+struct ShownWindow {
+    HWND window = nullptr;
+    HWND owner = nullptr;
+    RECT content{};
+    ViewState state = ViewState::Normal;
+    bool drop_down = false;
+    bool active = false;
+    std::string title;
+    gdi::Surface picture;
+    bool redraw = true;  // every pixel is due at the next present
+};
+
 class HeadlessBackend final : public Backend {
 public:
     // Called when the program would wait; timeoutMs is -1 when no timer of
@@ -27,7 +42,8 @@ public:
 
     int screen_width() const override { return m_width; }
     int screen_height() const override { return m_height; }
-    void present(const gdi::Surface& screen) override;
+    // Keeps a picture of each window, updated where it changed.
+    void present(const std::vector<WindowView>& views, const RECT& changed) override;
     // Routes the events delivered since the last look, in order.
     void poll_events() override;
     // Routes delivered events, else lets the wait handler answer; without an
@@ -36,7 +52,6 @@ public:
     void wait_events(int timeoutMs) override;
     // Lets the clock run waitMs; delivered events stay where they are.
     void keep_alive(int waitMs) override;
-    void set_title(const std::string& title) override { m_title = title; }
     void set_cursor(const CursorImage* cursor) override;
     void set_icon(const IconImage* icon) override;
     void play_sound(const std::string& path) override { m_sounds.push_back(path); }
@@ -46,7 +61,12 @@ public:
     // An OS event arriving now, while the program may be busy: route (calls
     // into platform/backend/input.h) runs at the layer's next look at its queue.
     void deliver(std::function<void()> route) { m_delivered.push_back(std::move(route)); }
-    const std::string& title() const { return m_title; }
+    // The shown windows, topmost first (an open menu's list before all).
+    const std::vector<ShownWindow>& windows() const { return m_windows; }
+    const ShownWindow* shown(HWND window) const;
+    // The pixel of the topmost window (not minimised) whose picture covers
+    // the screen point; none where no window is.
+    std::optional<gdi::Pixel> pixel_at(POINT p) const;
     // Every path given to play_sound, in order ("" for a stop).
     const std::vector<std::string>& sound_log() const { return m_sounds; }
     const std::optional<CursorImage>& cursor() const { return m_cursor; }
@@ -59,7 +79,7 @@ private:
     int m_width;
     int m_height;
     WaitHandler m_wait_handler;
-    std::string m_title;
+    std::vector<ShownWindow> m_windows;
     std::vector<std::string> m_sounds;
     std::optional<CursorImage> m_cursor;
     std::optional<IconImage> m_icon;

@@ -46,8 +46,7 @@ public:
     int screen_width() const override { return m_area.width; }
     int screen_height() const override { return m_area.height; }
 
-    bool shows_windows_apart() const override { return true; }
-    void present_windows(const std::vector<WindowView>& views, const RECT& changed) override
+    void present(const std::vector<WindowView>& views, const RECT& changed) override
     {
         m_windows->present(views, changed);
     }
@@ -189,8 +188,8 @@ const char* why_windows_cannot_be_drawn()
 
 std::unique_ptr<Backend> make_sdl_backend(int settingScale)
 {
-    // Plain window-surface presenting: the screen is composed in memory, and a
-    // copy into shared memory is the fastest way to show it.
+    // Plain window-surface presenting: each window's pixels are in memory, and
+    // a copy into shared memory is the fastest way to show them.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // The close button is reported once, as a window event.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
