@@ -1,6 +1,7 @@
 // The dialog templates of every window the program opens: place and size in
 // dialog units, styles, caption, font, menu and controls in template order.
 #include "platform/messages.h"
+#include "resources/dialog_ids.h"
 #include "resources/resource_tables.h"
 
 using namespace platform;
@@ -20,7 +21,7 @@ constexpr DWORD PushButton = BS_PUSHBUTTON | WS_TABSTOP;
 // the card's interpretation below.
 DialogTemplate card_reading_dialog()
 {
-    return {2, 48, -4, 257, 204,
+    return {CARD_READING_DIALOG, 48, -4, 257, 204,
             WS_POPUP | WS_VISIBLE | WS_BORDER | WS_SYSMENU | WS_MINIMIZEBOX | DS_MODALFRAME | DS_SETFONT,
             "", "Nosferatu", 12, 0,
             {
@@ -35,7 +36,7 @@ DialogTemplate card_reading_dialog()
 // The shuffle dialog; its OK button and progress bar are made at run time.
 DialogTemplate shuffle_dialog()
 {
-    return {3, 86, 61, 192, 83,
+    return {SHUFFLE_DIALOG, 86, 61, 192, 83,
             WS_POPUP | WS_VISIBLE | WS_BORDER | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
             "", "Nosferatu", 12, 0,
             {
@@ -49,7 +50,7 @@ DialogTemplate shuffle_dialog()
 // The main window: shown maximised, painted by the program, no controls.
 DialogTemplate main_window_dialog()
 {
-    return {5, 6, 15, 418, 290,
+    return {MAIN_WINDOW_DIALOG, 6, 15, 418, 290,
             WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX |
                 WS_MAXIMIZEBOX | DS_SETFONT,
             "Quorvale Zarkane V2.0", "MS Sans Serif", 8, 1,
@@ -60,7 +61,7 @@ DialogTemplate main_window_dialog()
 // check box are tab stops.
 DialogTemplate meaning_editor_dialog()
 {
-    return {6, 100, 68, 197, 154, BorderedPopup, "", "MS Sans Serif", 8, 0,
+    return {MEANING_EDITOR_DIALOG, 100, 68, 197, 154, BorderedPopup, "", "MS Sans Serif", 8, 0,
             {
                 {"EDIT", "", 1199, 9, 6, 129, 142, ES_MULTILINE | ES_AUTOVSCROLL | WS_BORDER | WS_VSCROLL},
                 {"BUTTON", "OK", 1, 146, 6, 44, 92, BS_PUSHBUTTON},
@@ -74,7 +75,7 @@ DialogTemplate meaning_editor_dialog()
 DialogTemplate setup_dialog()
 {
     constexpr DWORD ReadOnlyField = ES_READONLY | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
-    return {7, 98, 33, 229, 187, WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
+    return {SETUP_DIALOG, 98, 33, 229, 187, WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
             "Quorvale Zarkane V2.0 - Setup", "MS Sans Serif", 8, 0,
             {
                 {"BUTTON", "OK", 1, 60, 150, 50, 20, PushButton},
@@ -93,7 +94,7 @@ DialogTemplate setup_dialog()
 // The spread picker; its list of spreads is made at run time.
 DialogTemplate spread_picker_dialog()
 {
-    return {8, 100, 68, 192, 154, BorderedPopup, "", "MS Sans Serif", 8, 0,
+    return {SPREAD_PICKER_DIALOG, 100, 68, 192, 154, BorderedPopup, "", "MS Sans Serif", 8, 0,
             {
                 {"BUTTON", "OK", 1, 149, 7, 37, 109, PushButton},
                 {"BUTTON", "Cancel", 2, 148, 121, 38, 28, PushButton},
@@ -103,7 +104,7 @@ DialogTemplate spread_picker_dialog()
 // The new-spread dialog: title, file name and number of positions.
 DialogTemplate new_spread_dialog()
 {
-    return {10, 130, 97, 180, 88, BorderedPopup, "", "MS Sans Serif", 8, 0,
+    return {NEW_SPREAD_DIALOG, 130, 97, 180, 88, BorderedPopup, "", "MS Sans Serif", 8, 0,
             {
                 {"EDIT", "", 101, 51, 4, 121, 12, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP},
                 {"EDIT", ".ZKS", 102, 86, 20, 62, 12, ES_UPPERCASE | WS_BORDER | WS_TABSTOP},
@@ -120,7 +121,7 @@ DialogTemplate new_spread_dialog()
 // The one-card draw: the card's picture is painted left of its text.
 DialogTemplate one_card_draw_dialog()
 {
-    return {12, 112, 67, 246, 116, WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
+    return {ONE_CARD_DIALOG, 112, 67, 246, 116, WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
             "Quorvale Zarkane - One Card Draw", "Nosferatu", 10, 0,
             {
                 {"BUTTON", "OK", 12, 5, 97, 236, 16, PushButton},

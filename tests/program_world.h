@@ -9,6 +9,8 @@
 #pragma once
 
 #include "platform/testing/harness.h"
+#include "platform/testing/ui.h"
+#include "resources/dialog_ids.h"
 #include "shell/module_reset.h"
 
 class ProgramWorld : public platform::testing::Harness {
@@ -16,3 +18,6 @@ public:
     ProgramWorld() { reset_module_variables(); }
     ~ProgramWorld() { reset_module_variables(); }
 };
+
+// The program's main window, when it is shown.
+inline platform::HWND main_window(platform::testing::Ui& ui) { return ui.find_dialog(MAIN_WINDOW_DIALOG); }

@@ -119,9 +119,9 @@ protected:
         horizontal[1] = sideways;
         BitmapHandle[1] = LoadBitmapFile("quarters.bmp");
         CardChosen = 1;
-        h.when([](Ui& ui) { return ui.find_dialog(2) != nullptr; },
+        h.when([](Ui& ui) { return ui.find_dialog(CARD_READING_DIALOG) != nullptr; },
                [close](Ui& ui) {
-                   const HWND dialog = ui.find_dialog(2);
+                   const HWND dialog = ui.find_dialog(CARD_READING_DIALOG);
                    seen.position = ui.text(dialog, 114);
                    seen.interpretation = ui.text(dialog, 115);
                    const RECT client = ui.client_rect(dialog);
@@ -133,7 +133,7 @@ protected:
                    close(ui, dialog);
                },
                "the card reading dialog");
-        EXPECT_EQ(DirectDialog(2, messages_cons, nullptr, messagesKC), 1);
+        EXPECT_EQ(DirectDialog(CARD_READING_DIALOG, messages_cons, nullptr, messagesKC), 1);
         EXPECT_EQ(h.driver().steps_left(), 0u);
         DeleteObject(BitmapHandle[1]);
         BitmapHandle[1] = nullptr;
@@ -203,6 +203,6 @@ TEST_F(CardReadingDialog, EscapeEnterAndTheCloseRequestActLikeOk)
     };
     for (const auto& close : closers) {
         open(5, 0, 0, close);
-        EXPECT_EQ(h.ui().find_dialog(2), nullptr);
+        EXPECT_EQ(h.ui().find_dialog(CARD_READING_DIALOG), nullptr);
     }
 }

@@ -37,7 +37,7 @@ const std::string FoolText =
 const std::string ReversedNote =
     "This cards' meaning may be weakened, delayed or even reversed because the card is upside down.";
 
-HWND one_card(Ui& ui) { return ui.find_dialog(12); }
+HWND one_card(Ui& ui) { return ui.find_dialog(ONE_CARD_DIALOG); }
 
 bool one_card_waiting(Ui& ui)
 {

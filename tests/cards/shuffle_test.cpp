@@ -42,7 +42,7 @@ TEST(ShuffleDialog, EveryAnswerStartsTheDrawAndTheDialogClosesItself)
         std::function<void(Ui&)> answer;
     };
     const Case cases[] = {
-        {"OK", [](Ui& ui) { ui.click_control(ui.find_dialog(3), 101); }},
+        {"OK", [](Ui& ui) { ui.click_control(ui.find_dialog(SHUFFLE_DIALOG), 101); }},
         {"Enter", [](Ui& ui) { ui.key(VK_RETURN); }},
         {"Escape", [](Ui& ui) { ui.key(VK_ESCAPE); }},
         {"close request", [](Ui& ui) { ui.alt_f4(); }},
@@ -52,9 +52,9 @@ TEST(ShuffleDialog, EveryAnswerStartsTheDrawAndTheDialogClosesItself)
         hInst2 = make_instance(zarkane_resources());
         static std::int64_t seed = 0;
         static std::string before;
-        h.when([](Ui& ui) { return ui.find_dialog(3) != nullptr; },
+        h.when([](Ui& ui) { return ui.find_dialog(SHUFFLE_DIALOG) != nullptr; },
                [&c](Ui& ui) {
-                   const HWND dialog = ui.find_dialog(3);
+                   const HWND dialog = ui.find_dialog(SHUFFLE_DIALOG);
                    before = ui.text(dialog, -1);
                    const HWND ok = ui.control(dialog, 101);
                    EXPECT_EQ(ui.class_name(ok), "button") << c.what;
@@ -68,7 +68,7 @@ TEST(ShuffleDialog, EveryAnswerStartsTheDrawAndTheDialogClosesItself)
                    c.answer(ui);
                },
                c.what);
-        ASSERT_EQ(DirectDialog(3, GetRandomCardsCon, nullptr, GetRandomCardsKC), 1) << c.what;
+        ASSERT_EQ(DirectDialog(SHUFFLE_DIALOG, GetRandomCardsCon, nullptr, GetRandomCardsKC), 1) << c.what;
         EXPECT_EQ(h.driver().steps_left(), 0u) << c.what;
         EXPECT_EQ(before.rfind("Put all thoughts", 0), 0u) << c.what;
 

@@ -31,7 +31,7 @@ constexpr const char* FILE_TITLE = "Choose the spread you wish to auto-start";
 constexpr int CHOOSER_RED = 723, CHOOSER_GREEN = 724, CHOOSER_BLUE = 725;
 constexpr int FILE_NAME_FIELD = 1152;
 
-HWND setup(Ui& ui) { return ui.find_dialog(7); }
+HWND setup(Ui& ui) { return ui.find_dialog(SETUP_DIALOG); }
 
 // The setup dialog waits in its own loop with nothing above it.
 bool setup_waiting(Ui& ui)
@@ -176,11 +176,11 @@ TEST_F(SetupDialog, ChosenColourShowsInTheSwatchAndIsStoredOnlyByOk)
     fs::create_directory("images");
     write_bytes("images/1.bmp", "BM");
     COLORREF background = 0;
-    h.when([](Ui& ui) { return ui.find_dialog(5) != nullptr && FirstRun == 0 && hWnd_sim_dialog == ui.find_dialog(5); },
+    h.when([](Ui& ui) { return ui.find_dialog(MAIN_WINDOW_DIALOG) != nullptr && FirstRun == 0 && hWnd_sim_dialog == ui.find_dialog(MAIN_WINDOW_DIALOG); },
            [&](Ui& ui) {
-               const RECT client = ui.client_rect(ui.find_dialog(5));
+               const RECT client = ui.client_rect(ui.find_dialog(MAIN_WINDOW_DIALOG));
                background = ui.screen_pixel(client.left + 300, client.top + 300);
-               ui.close(ui.find_dialog(5));
+               ui.close(ui.find_dialog(MAIN_WINDOW_DIALOG));
            },
            "the main window");
     EXPECT_EQ(run(""), 1);
@@ -245,15 +245,15 @@ TEST_F(SetupDialog, ChosenSpreadGoesIntoTheFieldAndTheFileAndRunsAtTheNextStart)
            },
            "the auto-load box");
     // Straight to the shuffle: a picker would wait for an answer no step gives.
-    h.when([](Ui& ui) { return ui.find_dialog(3) != nullptr; }, [](Ui& ui) { ui.key(VK_RETURN); }, "the shuffle");
+    h.when([](Ui& ui) { return ui.find_dialog(SHUFFLE_DIALOG) != nullptr; }, [](Ui& ui) { ui.key(VK_RETURN); }, "the shuffle");
     h.when(
         [&](Ui& ui) {
-            return ui.find_dialog(5) != nullptr && hWnd_sim_dialog == ui.find_dialog(5) && ui.find_dialog(3) == nullptr &&
-                   ui.caption(ui.find_dialog(5)) != "Quorvale Zarkane V2.03";
+            return ui.find_dialog(MAIN_WINDOW_DIALOG) != nullptr && hWnd_sim_dialog == ui.find_dialog(MAIN_WINDOW_DIALOG) && ui.find_dialog(SHUFFLE_DIALOG) == nullptr &&
+                   ui.caption(ui.find_dialog(MAIN_WINDOW_DIALOG)) != "Quorvale Zarkane V2.03";
         },
         [&](Ui& ui) {
-            caption = ui.caption(ui.find_dialog(5));
-            ui.close(ui.find_dialog(5));
+            caption = ui.caption(ui.find_dialog(MAIN_WINDOW_DIALOG));
+            ui.close(ui.find_dialog(MAIN_WINDOW_DIALOG));
         },
         "the reading laid out");
     EXPECT_EQ(run(""), 1);

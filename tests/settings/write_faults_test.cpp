@@ -317,10 +317,10 @@ TEST_F(ProgramWriteFaults, SavesReachOnlyTheirFileAndKeepEverythingOnFailure)
              if (!limit_file_size(static_cast<long>(settings.size()) + 2))
                  return std::string("no size limit");
              // Edit help off (a change of the same size), then the start banner's new line cannot be added.
-             m_world.then([](Ui& ui) { ui.click_control(ui.find_dialog(7), 102); });
-             m_world.then([](Ui& ui) { ui.click_control(ui.find_dialog(7), IDOK); });
+             m_world.then([](Ui& ui) { ui.click_control(ui.find_dialog(SETUP_DIALOG), 102); });
+             m_world.then([](Ui& ui) { ui.click_control(ui.find_dialog(SETUP_DIALOG), IDOK); });
              answer_boxes({IDOK});
-             m_world.then([](Ui& ui) { ui.click_control(ui.find_dialog(7), IDCANCEL); });
+             m_world.then([](Ui& ui) { ui.click_control(ui.find_dialog(SETUP_DIALOG), IDCANCEL); });
              WinMain(make_instance(zarkane_resources()), nullptr, "ZarkaneSetup", 1);
              return m_boxes;
          },

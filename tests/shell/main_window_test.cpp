@@ -34,7 +34,6 @@ namespace {
 
 constexpr COLORREF Background = RGB(73, 196, 0);  // 50249, the new settings file's colour
 
-HWND main_window(Ui& ui) { return ui.find_dialog(5); }
 
 // The main window with a card picture in place; steps act once the window
 // waits in its own loop, well after the previous action's fades have ended.
@@ -62,8 +61,8 @@ protected:
     // Spread > Run opens the picker; Cancel leaves the window idle.
     void cancel_picker()
     {
-        h.when([](Ui& ui) { return ui.find_dialog(8) != nullptr; },
-               [](Ui& ui) { ui.click_control(ui.find_dialog(8), IDCANCEL); }, "the spread picker");
+        h.when([](Ui& ui) { return ui.find_dialog(SPREAD_PICKER_DIALOG) != nullptr; },
+               [](Ui& ui) { ui.click_control(ui.find_dialog(SPREAD_PICKER_DIALOG), IDCANCEL); }, "the spread picker");
     }
     int run()
     {
@@ -80,7 +79,7 @@ protected:
 void cancel_designer_dialog(ProgramWorld& h, int command)
 {
     if (command != CMD_NEW && command != CMD_EDIT) return;
-    const int dialog = command == CMD_NEW ? 10 : 8;
+    const int dialog = command == CMD_NEW ? NEW_SPREAD_DIALOG : SPREAD_PICKER_DIALOG;
     h.when([dialog](Ui& ui) { return ui.find_dialog(dialog) != nullptr; },
            [dialog](Ui& ui) { ui.click_control(ui.find_dialog(dialog), IDCANCEL); }, "the designer's first dialog");
 }
@@ -179,13 +178,13 @@ TEST_P(NumLock, IsForcedOnByTheDesignerModesUnlessItsKeyIsHeld)
     }, "the main window");
     h.then([c](Ui& ui) {
         ui.set_num_lock(false);
-        ui.choose_menu(ui.find_dialog(5), c.command);
+        ui.choose_menu(ui.find_dialog(MAIN_WINDOW_DIALOG), c.command);
     });
     cancel_designer_dialog(h, c.command);
     h.when([](Ui& ui) { return main_window_waiting(ui) && ui.now_ms() > 2500; },
            [c](Ui& ui) {
                EXPECT_EQ(GetKeyState(VK_NUMLOCK) & 1, c.onAfter ? 1 : 0);
-               ui.choose_menu(ui.find_dialog(5), CMD_EXIT);
+               ui.choose_menu(ui.find_dialog(MAIN_WINDOW_DIALOG), CMD_EXIT);
            },
            "the designer mode");
     EXPECT_EQ(WinMain(make_instance(zarkane_resources()), nullptr, "", 1), 1);
@@ -203,9 +202,9 @@ TEST_F(MainWindow, PointerAndClickTakeTheHighestPositionUnderThePoint)
     std::ofstream("TWO.ZKS") << "version=2030\ntitle=Two\ncard0x=100\ncard0y=100\ncard1x=150\ncard1y=150\n"
                                 "NumCards=2\n";
     choose(CMD_RUN);
-    h.when([](Ui& ui) { return ui.find_dialog(8) != nullptr; },
-           [](Ui& ui) { ui.click_control(ui.find_dialog(8), IDOK); }, "the spread picker");
-    h.when([](Ui& ui) { return ui.find_dialog(3) != nullptr; }, [](Ui& ui) { ui.key(VK_RETURN); }, "the shuffle");
+    h.when([](Ui& ui) { return ui.find_dialog(SPREAD_PICKER_DIALOG) != nullptr; },
+           [](Ui& ui) { ui.click_control(ui.find_dialog(SPREAD_PICKER_DIALOG), IDOK); }, "the spread picker");
+    h.when([](Ui& ui) { return ui.find_dialog(SHUFFLE_DIALOG) != nullptr; }, [](Ui& ui) { ui.key(VK_RETURN); }, "the shuffle");
     next([](Ui&) {
         EXPECT_EQ(CardRect[0].right, 170);
         EXPECT_EQ(CardRect[1].bottom, 279);
@@ -245,7 +244,7 @@ TEST_F(MainWindow, PointerAndClickTakeTheHighestPositionUnderThePoint)
             ui.click(s.x, s.y);
         });
         if (c.chosen >= 0) {
-            h.when([](Ui& ui) { return ui.find_dialog(2) != nullptr; },
+            h.when([](Ui& ui) { return ui.find_dialog(CARD_READING_DIALOG) != nullptr; },
                    [c](Ui& ui) {
                        EXPECT_EQ(CardChosen, c.chosen);
                        EXPECT_EQ(ui.class_pointer_id(main_window(ui)), 18);
@@ -254,7 +253,7 @@ TEST_F(MainWindow, PointerAndClickTakeTheHighestPositionUnderThePoint)
                    "the card reading dialog");
         }
         h.then([c](Ui& ui) {
-            EXPECT_EQ(ui.find_dialog(2), nullptr);
+            EXPECT_EQ(ui.find_dialog(CARD_READING_DIALOG), nullptr);
             EXPECT_EQ(CardChosen, c.chosen);
             EXPECT_EQ(id, 0);
         });
@@ -314,14 +313,14 @@ TEST_P(SaveQuestion, IsAskedOnExitOnlyForASpreadWorthSaving)
     write_card_picture("images/1.bmp");
     bool asked = false;
     std::string text;
-    h.when(main_window_waiting, [c](Ui& ui) { ui.choose_menu(ui.find_dialog(5), c.mode); }, "the main window");
+    h.when(main_window_waiting, [c](Ui& ui) { ui.choose_menu(ui.find_dialog(MAIN_WINDOW_DIALOG), c.mode); }, "the main window");
     cancel_designer_dialog(h, c.mode);
     h.when([](Ui& ui) { return main_window_waiting(ui) && ui.now_ms() > 2500; },
            [c](Ui& ui) {
                std::snprintf(SpreadFilename, sizeof SpreadFilename, "%s", c.filename);
                SpreadChanged = c.changed;
                CancelNewSpread = c.cancelled;
-               ui.choose_menu(ui.find_dialog(5), CMD_EXIT);
+               ui.choose_menu(ui.find_dialog(MAIN_WINDOW_DIALOG), CMD_EXIT);
            },
            "the designer mode");
     if (c.asks) {
@@ -369,7 +368,7 @@ TEST(StartUpSpread, IsAnnouncedAfterOneSecondAndRunWithoutSounds)
            },
            "the auto-load box");
     // The spread runs without the picker: straight to the shuffle.
-    h.when([](Ui& ui) { return ui.find_dialog(3) != nullptr; }, [](Ui& ui) { ui.key(VK_RETURN); }, "the shuffle");
+    h.when([](Ui& ui) { return ui.find_dialog(SHUFFLE_DIALOG) != nullptr; }, [](Ui& ui) { ui.key(VK_RETURN); }, "the shuffle");
     h.when(main_window_waiting, [](Ui& ui) {
         EXPECT_EQ(ui.caption(main_window(ui)), "Quorvale Zarkane V2.03 - Past, Present & Future");
         EXPECT_NE(ran_cards_used[0], -1);

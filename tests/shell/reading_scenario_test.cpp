@@ -26,8 +26,6 @@ using namespace shell_test;
 
 namespace {
 
-HWND main_window(Ui& ui) { return ui.find_dialog(5); }
-
 std::string read_file(const char* path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -61,10 +59,10 @@ TEST_P(Reading, ACardIsExplainedAndTheReadingKept)
                [](Ui& ui) { ui.key(VK_RETURN); }, "the auto-load box");
     } else {
         h.when(main_window_waiting, [](Ui& ui) { ui.choose_menu(main_window(ui), CMD_RUN); }, "the main window");
-        h.when([](Ui& ui) { return ui.find_dialog(8) != nullptr; },
-               [](Ui& ui) { ui.click_control(ui.find_dialog(8), IDOK); }, "the spread picker");
+        h.when([](Ui& ui) { return ui.find_dialog(SPREAD_PICKER_DIALOG) != nullptr; },
+               [](Ui& ui) { ui.click_control(ui.find_dialog(SPREAD_PICKER_DIALOG), IDOK); }, "the spread picker");
     }
-    h.when([](Ui& ui) { return ui.find_dialog(3) != nullptr; }, [](Ui& ui) { ui.key(VK_RETURN); }, "the shuffle");
+    h.when([](Ui& ui) { return ui.find_dialog(SHUFFLE_DIALOG) != nullptr; }, [](Ui& ui) { ui.key(VK_RETURN); }, "the shuffle");
 
     static std::string position;
     static std::vector<std::string> sounds;
@@ -72,9 +70,9 @@ TEST_P(Reading, ACardIsExplainedAndTheReadingKept)
     ProgramWorld* harness = &h;
     h.when([](Ui& ui) { return main_window_waiting(ui) && RunSpreadSelected == 1 && ran_cards_used[0] > 0; },
            [](Ui& ui) { ui.click_client(main_window(ui), 130, 150); }, "the laid-out reading");
-    h.when([](Ui& ui) { return ui.find_dialog(2) != nullptr; },
+    h.when([](Ui& ui) { return ui.find_dialog(CARD_READING_DIALOG) != nullptr; },
            [harness](Ui& ui) {
-               position = ui.text(ui.find_dialog(2), 114);
+               position = ui.text(ui.find_dialog(CARD_READING_DIALOG), 114);
                cards[0] = ran_cards_used[0];
                cards[1] = ran_cards_used[1];
                sounds.clear();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/messages.h"
+#include "resources/dialog_ids.h"
 #include "resources/resources.h"
 
 using namespace platform;
@@ -34,7 +35,8 @@ const CursorTemplate* find_cursor(int id)
 
 TEST(Resources, EveryDialogTheProgramOpensExistsOnceAndShowsItself)
 {
-    for (int id : {2, 3, 5, 6, 7, 8, 10, 12}) {
+    for (int id : {CARD_READING_DIALOG, SHUFFLE_DIALOG, MAIN_WINDOW_DIALOG, MEANING_EDITOR_DIALOG, SETUP_DIALOG,
+                   SPREAD_PICKER_DIALOG, NEW_SPREAD_DIALOG, ONE_CARD_DIALOG}) {
         int copies = 0;
         for (const DialogTemplate& dialog : zarkane_resources().dialogs)
             copies += dialog.id == id;
@@ -52,7 +54,7 @@ TEST(Resources, EveryDialogTheProgramOpensExistsOnceAndShowsItself)
 
 TEST(Resources, MainWindowHasItsMenuAndResourceCaption)
 {
-    const DialogTemplate* main_window = find_dialog(5);
+    const DialogTemplate* main_window = find_dialog(MAIN_WINDOW_DIALOG);
     ASSERT_NE(main_window, nullptr);
     EXPECT_STREQ(main_window->caption, "Quorvale Zarkane V2.0");
     EXPECT_TRUE(main_window->controls.empty());
@@ -75,7 +77,7 @@ TEST(Resources, MainWindowHasItsMenuAndResourceCaption)
 
 TEST(Resources, SetupDialogEditFieldComesBeforeTheButtonSharingItsId)
 {
-    const DialogTemplate* setup = find_dialog(7);
+    const DialogTemplate* setup = find_dialog(SETUP_DIALOG);
     ASSERT_NE(setup, nullptr);
     std::string classes_with_101;
     for (const DialogControlTemplate& control : setup->controls)
@@ -86,7 +88,7 @@ TEST(Resources, SetupDialogEditFieldComesBeforeTheButtonSharingItsId)
 
 TEST(Resources, ShuffleDialogTextKeepsItsTwoBlanks)
 {
-    const DialogTemplate* shuffle = find_dialog(3);
+    const DialogTemplate* shuffle = find_dialog(SHUFFLE_DIALOG);
     ASSERT_NE(shuffle, nullptr);
     ASSERT_EQ(shuffle->controls.size(), 1u);
     const DialogControlTemplate& text = shuffle->controls[0];
@@ -100,7 +102,7 @@ TEST(Resources, ShuffleDialogTextKeepsItsTwoBlanks)
 
 TEST(Resources, CardReadingDialogHasItsTextsFramesAndButton)
 {
-    const DialogTemplate* reading = find_dialog(2);
+    const DialogTemplate* reading = find_dialog(CARD_READING_DIALOG);
     ASSERT_NE(reading, nullptr);
     const struct {
         int id;

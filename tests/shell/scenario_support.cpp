@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "resources/dialog_ids.h"
 #include "runner/dialog_runner.h"
 
 namespace shell_test {
@@ -56,7 +57,7 @@ void write_deck(const std::string& folder, int width, int height)
 
 bool main_window_waiting(platform::testing::Ui& ui)
 {
-    return ui.find_dialog(5) != nullptr && FirstRun == 0 && hWnd_sim_dialog == ui.find_dialog(5);
+    return ui.find_dialog(MAIN_WINDOW_DIALOG) != nullptr && FirstRun == 0 && hWnd_sim_dialog == ui.find_dialog(MAIN_WINDOW_DIALOG);
 }
 
 }  // namespace shell_test

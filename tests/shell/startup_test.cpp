@@ -56,8 +56,8 @@ TEST_P(StartMode, OpensItsWindowAndEndsWithItsExitCode)
                    ui.key(VK_RETURN);
                },
                "the no-pictures box");
-    } else if (window == 5) {
-        h.when(main_window_waiting, [](Ui& ui) { ui.choose_menu(ui.find_dialog(5), 3); }, "the main window");
+    } else if (window == MAIN_WINDOW_DIALOG) {
+        h.when(main_window_waiting, [](Ui& ui) { ui.choose_menu(ui.find_dialog(MAIN_WINDOW_DIALOG), 3); }, "the main window");
     } else {
         h.when([window](Ui& ui) { return ui.find_dialog(window) != nullptr; },
                [window](Ui& ui) { ui.close(ui.find_dialog(window)); }, "the mode's window");
@@ -74,11 +74,12 @@ TEST_P(StartMode, OpensItsWindowAndEndsWithItsExitCode)
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, StartMode,
-    ::testing::Values(StartCase{"ZarkaneSetup", false, 7, 0}, StartCase{"ZarkaneSetup", true, 7, 0},
-                      StartCase{"zarkanesetup", true, 5, 1}, StartCase{"ZarkaneSetup ", true, 5, 1},
-                      StartCase{"1_card_draw", true, 12, 0}, StartCase{"1_card_draw", false, NoPicturesBox, 0},
-                      StartCase{"", false, NoPicturesBox, 0}, StartCase{"", true, 5, 1},
-                      StartCase{"Run now", true, 5, 1}));
+    ::testing::Values(StartCase{"ZarkaneSetup", false, SETUP_DIALOG, 0}, StartCase{"ZarkaneSetup", true, SETUP_DIALOG, 0},
+                      StartCase{"zarkanesetup", true, MAIN_WINDOW_DIALOG, 1},
+                      StartCase{"ZarkaneSetup ", true, MAIN_WINDOW_DIALOG, 1},
+                      StartCase{"1_card_draw", true, ONE_CARD_DIALOG, 0}, StartCase{"1_card_draw", false, NoPicturesBox, 0},
+                      StartCase{"", false, NoPicturesBox, 0}, StartCase{"", true, MAIN_WINDOW_DIALOG, 1},
+                      StartCase{"Run now", true, MAIN_WINDOW_DIALOG, 1}));
 
 TEST(StartUp, AnImageDirectoryWithoutASeparatorIsTheFolderItNames)
 {
@@ -99,7 +100,7 @@ TEST(StartUp, AnImageDirectoryWithoutASeparatorIsTheFolderItNames)
         std::ofstream("qvzark.ini", std::ios::binary) << settings;
         std::filesystem::create_directories(std::filesystem::path(c.picture).parent_path());
         write_card_picture(c.picture);
-        h.when(main_window_waiting, [](Ui& ui) { ui.close_box(ui.find_dialog(5)); }, "the main window");
+        h.when(main_window_waiting, [](Ui& ui) { ui.close(main_window(ui)); }, "the main window");
         EXPECT_EQ(WinMain(make_instance(zarkane_resources()), nullptr, "", 1), 1) << c.image_dir;
         EXPECT_STREQ(CardDir, c.card_dir);
         std::ifstream in("qvzark.ini", std::ios::binary);
@@ -107,12 +108,12 @@ TEST(StartUp, AnImageDirectoryWithoutASeparatorIsTheFolderItNames)
     }
 }
 
-TEST(StartUp, MainWindowClosedByItsCloseBoxEndsWithOneAndTheSoundStopped)
+TEST(StartUp, MainWindowClosedByItsCloseButtonEndsWithOneAndTheSoundStopped)
 {
     ProgramWorld h;
     std::filesystem::create_directory("images");
     write_card_picture("images/1.bmp");
-    h.when(main_window_waiting, [](Ui& ui) { ui.close(ui.find_dialog(5)); }, "the main window");
+    h.when(main_window_waiting, [](Ui& ui) { ui.close(ui.find_dialog(MAIN_WINDOW_DIALOG)); }, "the main window");
     EXPECT_EQ(WinMain(make_instance(zarkane_resources()), nullptr, "", 1), 1);
     ASSERT_FALSE(h.display().sound_log().empty());
     EXPECT_EQ(h.display().sound_log().back(), "");

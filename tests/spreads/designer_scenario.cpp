@@ -17,7 +17,6 @@ using namespace platform;
 
 namespace spreads_test {
 
-HWND main_window(Ui& ui) { return ui.find_dialog(5); }
 
 POINT client_to_screen(Ui& ui, int x, int y)
 {
@@ -86,9 +85,9 @@ void Designer::new_spread(const std::string& spreadTitle, const std::string& nam
                           std::string* help)
 {
     choose(CMD_NEW);
-    h.when([](Ui& ui) { return ui.find_dialog(10) != nullptr; },
+    h.when([](Ui& ui) { return ui.find_dialog(NEW_SPREAD_DIALOG) != nullptr; },
            [=](Ui& ui) {
-               const HWND d = ui.find_dialog(10);
+               const HWND d = ui.find_dialog(NEW_SPREAD_DIALOG);
                type_into(ui, d, 101, spreadTitle);
                type_into(ui, d, 102, name);
                type_into(ui, d, 103, count);

@@ -15,7 +15,6 @@ namespace spreads_test {
 
 using platform::testing::Ui;
 
-platform::HWND main_window(Ui& ui);
 // A point of the main window's client area on the screen.
 platform::POINT client_to_screen(Ui& ui, int x, int y);
 // A child's place in its parent's client area, and its size.

@@ -268,9 +268,9 @@ TEST_F(LayoutDesigner, AClickWhosePointerJittersMovesNothingAndLeavingEditAsksNo
 {
     std::filesystem::copy_file(std::string(ZQ_FIXTURES) + "/spread_designed.zks", "SAVED.ZKS");
     choose(CMD_EDIT);
-    h.when([](Ui& ui) { return ui.find_dialog(8) != nullptr; },
+    h.when([](Ui& ui) { return ui.find_dialog(SPREAD_PICKER_DIALOG) != nullptr; },
            [](Ui& ui) {
-               const HWND picker = ui.find_dialog(8);
+               const HWND picker = ui.find_dialog(SPREAD_PICKER_DIALOG);
                SendDlgItemMessageA(picker, 104, LB_SETCURSEL, 0, 0);
                ui.click_control(picker, IDOK);
            },
@@ -309,9 +309,9 @@ TEST_P(SaveOnLeaving, WritesTheDesignedSpreadOnYesAndNothingOnNo)
         ui.keypad(VK_NUMPAD3);
         ui.keypad(VK_NUMPAD5);
     });
-    h.when([](Ui& ui) { return ui.find_dialog(6) != nullptr; },
+    h.when([](Ui& ui) { return ui.find_dialog(MEANING_EDITOR_DIALOG) != nullptr; },
            [](Ui& ui) {
-               const HWND d = ui.find_dialog(6);
+               const HWND d = ui.find_dialog(MEANING_EDITOR_DIALOG);
                type_into(ui, d, 1199, "Line one");
                ui.key(VK_RETURN, platform::testing::Ctrl);
                ui.type("two");
@@ -332,9 +332,9 @@ TEST_F(LayoutDesigner, EditShowsTheChosenSpreadAndSavesItOnlyWhenChanged)
     std::filesystem::copy_file(std::string(ZQ_FIXTURES) + "/spread_designed.zks", "SAVED.ZKS");
     const auto edit = [this] {
         choose(CMD_EDIT);
-        h.when([](Ui& ui) { return ui.find_dialog(8) != nullptr; },
+        h.when([](Ui& ui) { return ui.find_dialog(SPREAD_PICKER_DIALOG) != nullptr; },
                [](Ui& ui) {
-                   const HWND picker = ui.find_dialog(8);
+                   const HWND picker = ui.find_dialog(SPREAD_PICKER_DIALOG);
                    SendDlgItemMessageA(picker, 104, LB_SETCURSEL, 0, 0);
                    ui.click_control(picker, IDOK);
                },
@@ -371,7 +371,7 @@ TEST_F(LayoutDesigner, UnreadableSpreadOnEditIsReportedOnceAndNeverSaved)
 {
     static int errors = 0;
     choose(CMD_EDIT);
-    h.when([](Ui& ui) { return ui.find_dialog(8) != nullptr; },
+    h.when([](Ui& ui) { return ui.find_dialog(SPREAD_PICKER_DIALOG) != nullptr; },
            [](Ui& ui) {
                // Closing the picker keeps the name it was opened with.
                std::snprintf(SpreadFilename, sizeof SpreadFilename, "%s", "GONE.ZKS");

@@ -82,9 +82,9 @@ TEST_F(MeaningEditor, StoresOnlyWhatOkAccepts)
             SpreadChanged = 0;
             ui.keypad(VK_NUMPAD5);
         });
-        h.when([](Ui& ui) { return ui.find_dialog(6) != nullptr; },
+        h.when([](Ui& ui) { return ui.find_dialog(MEANING_EDITOR_DIALOG) != nullptr; },
                [s](Ui& ui) {
-                   const HWND d = ui.find_dialog(6);
+                   const HWND d = ui.find_dialog(MEANING_EDITOR_DIALOG);
                    // What the position holds is what the editor opens with.
                    EXPECT_EQ(ui.text(d, 1199), pm[0]) << s.what;
                    EXPECT_EQ(ui.checked(d, 101), horizontal[0] == 1) << s.what;

@@ -71,9 +71,9 @@ TEST_F(NewSpreadDialog, RefusesInputByTheFirstFailingCheckAndKeepsWhatWasTyped)
     };
     choose(CMD_NEW);
     for (const CheckCase& c : cases) {
-        h.when([](Ui& ui) { return ui.find_dialog(10) != nullptr && ui.find_caption("Error") == nullptr; },
+        h.when([](Ui& ui) { return ui.find_dialog(NEW_SPREAD_DIALOG) != nullptr && ui.find_caption("Error") == nullptr; },
                [c](Ui& ui) {
-                   const HWND d = ui.find_dialog(10);
+                   const HWND d = ui.find_dialog(NEW_SPREAD_DIALOG);
                    type_into(ui, d, 101, c.title);
                    type_into(ui, d, 102, c.name);
                    type_into(ui, d, 103, c.count);
@@ -88,7 +88,7 @@ TEST_F(NewSpreadDialog, RefusesInputByTheFirstFailingCheckAndKeepsWhatWasTyped)
                },
                "the error box");
         h.then([c](Ui& ui) {
-            const HWND d = ui.find_dialog(10);
+            const HWND d = ui.find_dialog(NEW_SPREAD_DIALOG);
             ASSERT_NE(d, nullptr) << c.name;
             EXPECT_EQ(ui.text(d, 101), c.title);
             EXPECT_EQ(ui.text(d, 102), c.shownName);
@@ -97,7 +97,7 @@ TEST_F(NewSpreadDialog, RefusesInputByTheFirstFailingCheckAndKeepsWhatWasTyped)
             EXPECT_STREQ(SpreadFilename, c.shownName);
         });
     }
-    h.then([](Ui& ui) { ui.click_control(ui.find_dialog(10), IDCANCEL); });
+    h.then([](Ui& ui) { ui.click_control(ui.find_dialog(NEW_SPREAD_DIALOG), IDCANCEL); });
     next([](Ui&) {
         EXPECT_EQ(CancelNewSpread, 1);
         for (HWND button : ButtonHandles) EXPECT_EQ(button, nullptr);
@@ -122,9 +122,9 @@ TEST_F(NewSpreadDialog, AWorkingFolderThatCannotBeWrittenIsNamed)
             return std::string("cannot become the unprivileged user");
         static std::string message;
         choose(CMD_NEW);
-        h.when([](Ui& ui) { return ui.find_dialog(10) != nullptr; },
+        h.when([](Ui& ui) { return ui.find_dialog(NEW_SPREAD_DIALOG) != nullptr; },
                [](Ui& ui) {
-                   const HWND d = ui.find_dialog(10);
+                   const HWND d = ui.find_dialog(NEW_SPREAD_DIALOG);
                    type_into(ui, d, 101, "Mine");
                    type_into(ui, d, 102, "MINE.ZKS");
                    type_into(ui, d, 103, "3");
@@ -137,7 +137,7 @@ TEST_F(NewSpreadDialog, AWorkingFolderThatCannotBeWrittenIsNamed)
                    ui.key(VK_RETURN);
                },
                "the error box");
-        h.then([](Ui& ui) { ui.click_control(ui.find_dialog(10), IDCANCEL); });
+        h.then([](Ui& ui) { ui.click_control(ui.find_dialog(NEW_SPREAD_DIALOG), IDCANCEL); });
         run();
         const std::string expected =
             "Your spread cannot be saved in the working folder " + folder + ": it cannot be written to.";
@@ -179,9 +179,9 @@ TEST_F(NewSpreadDialog, OkKeepsTheFirstCharactersOfEachFieldAndLeavesNoFileBehin
 TEST_F(NewSpreadDialog, AltF4IsACancelAndNothingIsAskedLater)
 {
     choose(CMD_NEW);
-    h.when([](Ui& ui) { return ui.find_dialog(10) != nullptr; },
+    h.when([](Ui& ui) { return ui.find_dialog(NEW_SPREAD_DIALOG) != nullptr; },
            [](Ui& ui) {
-               type_into(ui, ui.find_dialog(10), 101, "Kept");
+               type_into(ui, ui.find_dialog(NEW_SPREAD_DIALOG), 101, "Kept");
                ui.alt_f4();
            },
            "the new-spread dialog");

@@ -69,12 +69,12 @@ protected:
     }
     void pick_first_spread()
     {
-        h.when([](Ui& ui) { return ui.find_dialog(8) != nullptr; },
-               [](Ui& ui) { ui.click_control(ui.find_dialog(8), IDOK); }, "the spread picker");
+        h.when([](Ui& ui) { return ui.find_dialog(SPREAD_PICKER_DIALOG) != nullptr; },
+               [](Ui& ui) { ui.click_control(ui.find_dialog(SPREAD_PICKER_DIALOG), IDOK); }, "the spread picker");
     }
     void shuffle(std::function<void()> meanwhile = nullptr)
     {
-        h.when([](Ui& ui) { return ui.find_dialog(3) != nullptr; },
+        h.when([](Ui& ui) { return ui.find_dialog(SHUFFLE_DIALOG) != nullptr; },
                [meanwhile](Ui& ui) {
                    if (meanwhile) meanwhile();
                    ui.key(VK_RETURN);
@@ -129,7 +129,7 @@ TEST_F(Reading, AThreePositionSpreadIsLaidOutAndEachCardCanBeClicked)
             const POINT s = client_to_screen(ui, places[position].x + 5, places[position].y + 5);
             ui.click(s.x, s.y);
         });
-        h.when([](Ui& ui) { return ui.find_dialog(2) != nullptr; },
+        h.when([](Ui& ui) { return ui.find_dialog(CARD_READING_DIALOG) != nullptr; },
                [position](Ui& ui) {
                    EXPECT_EQ(CardChosen, position);
                    ui.key(VK_ESCAPE);
@@ -178,8 +178,8 @@ TEST_F(Reading, CancelledPickerLeavesTheWindowIdle)
 {
     write_spread("ONE.ZKS", "One", 2030, {{10, 10, 0}}, 1);
     choose(CMD_RUN);
-    h.when([](Ui& ui) { return ui.find_dialog(8) != nullptr; },
-           [](Ui& ui) { ui.click_control(ui.find_dialog(8), IDCANCEL); }, "the spread picker");
+    h.when([](Ui& ui) { return ui.find_dialog(SPREAD_PICKER_DIALOG) != nullptr; },
+           [](Ui& ui) { ui.click_control(ui.find_dialog(SPREAD_PICKER_DIALOG), IDCANCEL); }, "the spread picker");
     next([](Ui& ui) {
         EXPECT_EQ(RunSpreadSelected, 0);
         EXPECT_EQ(SpreadFilename[0], '\0');
@@ -224,9 +224,9 @@ TEST(SpreadPicker, MapsTheChosenTitleBackToItsFile)
         static std::vector<std::string> lines;
         static std::vector<std::string> captions;
         captions.clear();
-        h.when([](Ui& ui) { return ui.find_dialog(8) != nullptr; },
+        h.when([](Ui& ui) { return ui.find_dialog(SPREAD_PICKER_DIALOG) != nullptr; },
                [&c](Ui& ui) {
-                   const HWND d = ui.find_dialog(8);
+                   const HWND d = ui.find_dialog(SPREAD_PICKER_DIALOG);
                    lines = ui.list_items(d, 104);
                    const HWND list = ui.control(d, 104);
                    const RECT client = ui.client_rect(d);
@@ -245,7 +245,7 @@ TEST(SpreadPicker, MapsTheChosenTitleBackToItsFile)
                },
                c.what);
         expect_error_boxes(h, &captions, static_cast<int>(c.boxes.size()));
-        DirectDialog(8, open_or_create_new_spread_cons, nullptr, open_or_create_new_spread_KC);
+        DirectDialog(SPREAD_PICKER_DIALOG, open_or_create_new_spread_cons, nullptr, open_or_create_new_spread_KC);
         EXPECT_EQ(h.driver().steps_left(), 0u) << c.what;
         EXPECT_EQ(lines, c.files ? std::vector<std::string>({"Alpha", "Beta", "Alpha"}) : std::vector<std::string>{})
             << c.what;
