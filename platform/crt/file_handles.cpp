@@ -154,23 +154,8 @@ int file_read(int handle, void* data, unsigned count)
         const ssize_t got = read_some(file->fd, out, count);
         return got < 0 ? -1 : static_cast<int>(got);
     }
-    // Keep reading until the buffer holds count bytes or the file ends, so a
-    // run of CR bytes never looks like the end of the file.
-    unsigned stored = 0;
-    while (stored < count) {
-        const ssize_t got = read_some(file->fd, out + stored, count - stored);
-        if (got < 0) return stored > 0 ? static_cast<int>(stored) : -1;
-        if (got == 0) break;
-        const unsigned end = stored + static_cast<unsigned>(got);
-        unsigned kept = stored;
-        for (unsigned i = stored; i < end; ++i)
-            if (out[i] != '\r') out[kept++] = out[i];
-        // Leave no stale raw bytes behind the text: callers that read into a
-        // zero-filled buffer rely on the text being terminated.
-        std::fill(out + kept, out + end, '\0');
-        stored = kept;
-    }
-    return static_cast<int>(stored);
+    return crt::read_text([&](char* into, unsigned room) { return static_cast<long long>(read_some(file->fd, into, room)); },
+                          out, count);
 }
 
 long file_seek(int handle, long offset, int origin)

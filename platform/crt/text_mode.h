@@ -1,6 +1,7 @@
-// The line-end translation of text-mode writes.
+// The line-end translation of text-mode reads and writes.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -16,6 +17,30 @@ inline std::string with_crlf(const char* data, std::size_t count)
         stored += data[i];
     }
     return stored;
+}
+
+// A text-mode read of up to count characters: CR bytes are dropped, and the
+// reading goes on until the buffer is full or the file ends, so a run of CR
+// bytes never looks like the end of the file. read_some(data, count) reads raw
+// bytes as the system's read does. The bytes behind the text are zeroed:
+// callers that read into a zero-filled buffer rely on the text being
+// terminated.
+template <class ReadSome>
+int read_text(ReadSome read_some, char* out, unsigned count)
+{
+    unsigned stored = 0;
+    while (stored < count) {
+        const long long got = read_some(out + stored, count - stored);
+        if (got < 0) return stored > 0 ? static_cast<int>(stored) : -1;
+        if (got == 0) break;
+        const unsigned end = stored + static_cast<unsigned>(got);
+        unsigned kept = stored;
+        for (unsigned i = stored; i < end; ++i)
+            if (out[i] != '\r') out[kept++] = out[i];
+        std::fill(out + kept, out + end, '\0');
+        stored = kept;
+    }
+    return static_cast<int>(stored);
 }
 
 }  // namespace platform::crt

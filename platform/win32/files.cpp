@@ -78,21 +78,8 @@ int file_read(int handle, void* data, unsigned count)
     if (!is_open(handle) || (!data && count > 0)) return -1;
     char* out = static_cast<char*>(data);
     if (!text_modes()[handle]) return ::_read(handle, out, count);
-    // Reads on until the buffer is full or the file ends, so a run of CR
-    // bytes never looks like the end of the file.
-    unsigned stored = 0;
-    while (stored < count) {
-        const int got = ::_read(handle, out + stored, count - stored);
-        if (got < 0) return stored > 0 ? static_cast<int>(stored) : -1;
-        if (got == 0) break;
-        const unsigned end = stored + static_cast<unsigned>(got);
-        unsigned kept = stored;
-        for (unsigned i = stored; i < end; ++i)
-            if (out[i] != '\r') out[kept++] = out[i];
-        std::fill(out + kept, out + end, '\0');
-        stored = kept;
-    }
-    return static_cast<int>(stored);
+    return crt::read_text([&](char* into, unsigned room) { return static_cast<long long>(::_read(handle, into, room)); },
+                          out, count);
 }
 
 long file_seek(int handle, long offset, int origin)
