@@ -170,12 +170,12 @@ COLORREF Ui::screen_pixel(int x, int y) const
     return pixel ? gdi::colorref_from_pixel(*pixel) : CLR_INVALID;
 }
 
-bool Ui::save_window_picture(HWND window, const std::string& path) const
+const gdi::Surface* Ui::window_picture(HWND window) const
 {
     win::present_screen();
     const backend::HeadlessBackend* display = backend::headless_backend();
     const backend::ShownWindow* shown = display ? display->shown(window) : nullptr;
-    return shown && !shown->picture.pixels.empty() && gdi::write_png(shown->picture, path.c_str());
+    return shown && !shown->picture.pixels.empty() ? &shown->picture : nullptr;
 }
 
 std::int64_t Ui::now_ms() const { return win::clock::now_ms(); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/backend/backend.h"
+#include "platform/gdi/surface.h"
 #include "platform/types.h"
 
 namespace platform::testing {
@@ -52,9 +53,9 @@ public:
     // there (the program's drawing presented first); CLR_INVALID where no
     // window's menu bar or client area is.
     COLORREF screen_pixel(int x, int y) const;
-    // The display's picture of a window (menu bar and client area) as PNG;
-    // false when the window is not shown or the file cannot be written.
-    bool save_window_picture(HWND window, const std::string& path) const;
+    // The display's picture of a window (menu bar and client area) as now
+    // presented; null when the window is not shown.
+    const gdi::Surface* window_picture(HWND window) const;
     std::int64_t now_ms() const;  // the layer's clock
 
     // Mouse, at screen points or on controls (the control's centre).

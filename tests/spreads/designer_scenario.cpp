@@ -17,7 +17,6 @@ using namespace platform;
 
 namespace spreads_test {
 
-
 POINT client_to_screen(Ui& ui, int x, int y)
 {
     const RECT client = ui.client_rect(main_window(ui));

@@ -1,0 +1,186 @@
+// Reference pictures of every window the program shows: each dialog, the
+// message box shapes, a reading laid out on the main window and the designer
+// after a drag and a keypad move, rendered on the virtual clock with a deck
+// of marked pictures and compared pixel for pixel (scripts/approve-pictures).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "cards/card_pictures.h"
+#include "designer_scenario.h"
+#include "platform/api.h"
+#include "reference_pictures.h"
+#include "resources/resources.h"
+#include "shell/main_window.h"
+#include "shell/scenario_support.h"
+#include "shell/startup.h"
+#include "spreads/spread_variables.h"
+
+using namespace platform;
+using namespace spreads_test;
+
+namespace {
+
+// Card pictures whose way up shows: a face in the card's own colour with a
+// dark band at its top and a white mark in its top left corner.
+void write_marked_deck(const std::string& folder)
+{
+    constexpr int width = 70;
+    constexpr int height = 129;
+    constexpr int stride = (width * 3 + 3) & ~3;
+    std::filesystem::create_directories(folder);
+    for (int card = 1; card <= 78; ++card) {
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(stride) * height);
+        for (int y = 0; y < height; ++y) {
+            const int top = height - 1 - y;  // rows are stored bottom first
+            for (int x = 0; x < width; ++x) {
+                std::uint8_t r = static_cast<std::uint8_t>(60 + card * 2), g = static_cast<std::uint8_t>(200 - card),
+                             b = static_cast<std::uint8_t>(100 + (card * 37) % 150);
+                if (top < 20) r = g = b = 40;
+                if (top >= 4 && top < 14 && x >= 4 && x < 14) r = g = b = 255;
+                std::uint8_t* p = &pixels[static_cast<std::size_t>(y) * stride + x * 3];
+                p[0] = b;
+                p[1] = g;
+                p[2] = r;
+            }
+        }
+        std::string bytes = "BM";
+        const auto put = [&bytes](std::uint32_t v, int n) {
+            for (int i = 0; i < n; ++i) bytes += static_cast<char>((v >> (8 * i)) & 0xFF);
+        };
+        put(static_cast<std::uint32_t>(54 + pixels.size()), 4);
+        put(0, 4);
+        put(54, 4);
+        put(40, 4);
+        put(width, 4);
+        put(height, 4);
+        put(1, 2);
+        put(24, 2);
+        put(0, 4);
+        put(static_cast<std::uint32_t>(pixels.size()), 4);
+        bytes.append(16, '\0');  // resolution and colour counts: none
+        bytes.append(pixels.begin(), pixels.end());
+        std::ofstream(folder + "/" + std::to_string(card) + ".bmp", std::ios::binary) << bytes;
+    }
+}
+
+class ReferencePictures : public Designer {
+protected:
+    ReferencePictures() { write_marked_deck("images"); }
+
+    // Takes the picture of the window found by its template or caption at its
+    // first wait, then acts on it.
+    void picture_of_dialog(int templateId, const std::string& name, std::function<void(Ui&, HWND)> act)
+    {
+        h.when([templateId](Ui& ui) { return ui.find_dialog(templateId) != nullptr; },
+               [templateId, name, act](Ui& ui) {
+                   const HWND d = ui.find_dialog(templateId);
+                   expect_reference_picture(ui, d, name);
+                   act(ui, d);
+               },
+               name);
+    }
+    void picture_of_box(const std::string& caption, const std::string& name, int button)
+    {
+        h.when([caption](Ui& ui) { return ui.find_caption(caption) != nullptr; },
+               [caption, name, button](Ui& ui) {
+                   const HWND box = ui.find_caption(caption);
+                   expect_reference_picture(ui, box, name);
+                   ui.click_control(box, button);
+               },
+               name);
+    }
+};
+
+}  // namespace
+
+TEST_F(ReferencePictures, TheDesignerItsDialogsAndItsBoxes)
+{
+    choose(CMD_NEW);
+    picture_of_dialog(NEW_SPREAD_DIALOG, "new_spread_dialog", [](Ui& ui, HWND d) {
+        type_into(ui, d, 101, "Pictures");
+        type_into(ui, d, 102, "PICTURES.ZKS");
+        type_into(ui, d, 103, "3");
+        ui.click_control(d, IDOK);
+    });
+    picture_of_box("Important information about creating your spread...", "message_box_designer_help", IDOK);
+    next([](Ui& ui) {
+        // Card 3 dragged right and down, then card 1 moved by the keypad.
+        const POINT from = client_to_screen(ui, 270, 120);
+        ui.mouse_down(from.x, from.y);
+        ui.move_mouse(from.x + 150, from.y + 100);
+        ui.move_mouse(from.x + 300, from.y + 200);
+    });
+    next([](Ui& ui) {
+        const POINT to = client_to_screen(ui, 570, 320);
+        ui.mouse_up(to.x, to.y);
+    });
+    next([](Ui& ui) { ui.click_client(main_window(ui), 205, 15); });
+    next([](Ui& ui) { ui.keypad(VK_NUMPAD3); });
+    next([](Ui& ui) { expect_reference_picture(ui, main_window(ui), "designer_after_drag_and_keypad"); });
+    next([](Ui& ui) { ui.keypad(VK_NUMPAD5); });
+    picture_of_dialog(MEANING_EDITOR_DIALOG, "meaning_editor", [](Ui& ui, HWND d) { ui.click_control(d, 3); });
+    choose(CMD_EXIT);
+    picture_of_box("Save..", "message_box_yes_no_question", IDNO);
+    EXPECT_EQ(WinMain(make_instance(zarkane_resources()), nullptr, "", 1), 1);
+}
+
+TEST_F(ReferencePictures, AReadingOfSidewaysAndReversedCardsAndItsDialogs)
+{
+    std::ofstream("THREE.ZKS", std::ios::binary)
+        << "version=2030\r\ntitle=Three\r\ncardmeaning0=Where you stand*\r\ncardmeaning1=What crosses you*\r\n"
+           "cardmeaning2=What lies ahead*\r\ncard0x=100\r\ncard0y=100\r\ncard1x=300\r\ncard1y=100\r\nhorizontal1=1\r\n"
+           "card2x=500\r\ncard2y=100\r\nNumCards=3\r\n";
+    choose(CMD_RUN);
+    picture_of_dialog(SPREAD_PICKER_DIALOG, "spread_picker", [](Ui& ui, HWND d) { ui.click_control(d, IDOK); });
+    picture_of_dialog(SHUFFLE_DIALOG, "shuffle_dialog", [](Ui& ui, HWND) { ui.key(VK_RETURN); });
+    next([](Ui& ui) {
+        // The shuffle's draw decides which way up each card lies; the picture
+        // wants one of each, so the first card is turned and the window repainted.
+        usd[0] = 1;
+        usd[1] = 0;
+        usd[2] = 0;
+        InvalidateRect(main_window(ui), nullptr, TRUE);
+    });
+    next([](Ui& ui) { expect_reference_picture(ui, main_window(ui), "main_window_reading"); });
+    next([](Ui& ui) { ui.click_client(main_window(ui), 130, 150); });
+    picture_of_dialog(CARD_READING_DIALOG, "card_reading_dialog_reversed",
+                      [](Ui& ui, HWND d) { ui.click_control(d, 106); });
+    next([](Ui& ui) { ui.click_client(main_window(ui), 530, 150); });
+    picture_of_dialog(CARD_READING_DIALOG, "card_reading_dialog_upright",
+                      [](Ui& ui, HWND d) { ui.click_control(d, 106); });
+    EXPECT_EQ(run(), 1);
+}
+
+TEST_F(ReferencePictures, TheCardOfTheDayAndTheSetupDialog)
+{
+    picture_of_dialog(ONE_CARD_DIALOG, "one_card_draw", [](Ui& ui, HWND d) { ui.close(d); });
+    EXPECT_EQ(WinMain(make_instance(zarkane_resources()), nullptr, "1_card_draw", 1), 0);
+    picture_of_dialog(SETUP_DIALOG, "setup_dialog", [](Ui& ui, HWND d) { ui.click_control(d, IDCANCEL); });
+    EXPECT_EQ(WinMain(make_instance(zarkane_resources()), nullptr, "ZarkaneSetup", 1), 0);
+}
+
+TEST_F(ReferencePictures, EveryShapeOfMessageBox)
+{
+    struct Shape {
+        const char* name;
+        UINT flags;
+        int button;
+    };
+    const Shape shapes[] = {
+        {"message_box_ok", MB_OK, IDOK},
+        {"message_box_warning", MB_OK | MB_ICONWARNING, IDOK},
+        {"message_box_error", MB_OK | MB_ICONERROR, IDOK},
+        {"message_box_question", MB_YESNO | MB_ICONQUESTION, IDYES},
+    };
+    for (const Shape& s : shapes) {
+        picture_of_box("Shape", s.name, s.button);
+        EXPECT_EQ(MessageBoxA(nullptr, "The spread file could not be read.\n\nIt stays as it was.", "Shape", s.flags),
+                  s.button)
+            << s.name;
+    }
+}
