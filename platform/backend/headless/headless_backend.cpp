@@ -50,9 +50,7 @@ void HeadlessBackend::present(const std::vector<WindowView>& views, const RECT& 
         });
         ShownWindow w = before != m_windows.end() ? std::move(*before) : ShownWindow{};
         w.window = view->window;
-        w.owner = view->owner;
         w.drop_down = view->drop_down;
-        w.active = view->active;
         w.state = view->state;
         w.title = view->title;
         const int width = std::max(1, rect_width(view->content));

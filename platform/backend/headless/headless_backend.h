@@ -21,11 +21,9 @@ enum class HeadlessClock { Virtual, Real };
 // area lie on the screen, and their picture as last presented.
 struct ShownWindow {
     HWND window = nullptr;
-    HWND owner = nullptr;
     RECT content{};
     ViewState state = ViewState::Normal;
     bool drop_down = false;
-    bool active = false;
     std::string title;
     gdi::Surface picture;
     bool redraw = true;  // every pixel is due at the next present
