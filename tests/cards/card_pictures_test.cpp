@@ -16,12 +16,20 @@
 using namespace platform;
 using namespace cards_test;
 
+// gcc tells of the address sanitizer with a macro, clang with a feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define UNDER_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define UNDER_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 namespace {
 
 constexpr COLORREF Red = RGB(255, 0, 0);
 constexpr COLORREF Green = RGB(0, 255, 0);
 constexpr COLORREF Blue = RGB(0, 0, 255);
-constexpr COLORREF Black = RGB(0, 0, 0);
 constexpr std::size_t kAll = ~std::size_t{0};
 
 COLORREF bitmap_pixel(HBITMAP bitmap, int x, int y)
@@ -117,7 +125,7 @@ TEST(LoadBitmapFile, ReadsWellFormedPicturesAndRefusesMalformedOnes)
 
 TEST(LoadBitmapFile, MemoryThatCannotBeHadLeavesThePictureOut)
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(UNDER_ADDRESS_SANITIZER)
     GTEST_SKIP() << "the address sanitizer reserves more address space than any limit would leave";
 #else
     ProgramWorld h;
