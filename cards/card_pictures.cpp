@@ -7,6 +7,7 @@
 
 #include "platform/api.h"
 #include "runner/dialog_runner.h"
+#include "runner/module_variables.h"
 #include "settings/settings_file.h"
 #include "spreads/spread_variables.h"
 
@@ -16,6 +17,13 @@ int CardNumber[15] = {};
 int usd[15] = {};
 HBITMAP BitmapHandle[15] = {};
 BITMAP bm;
+// The pictures of the last world are no longer shown anywhere.
+const ModuleReset delete_pictures([] {
+    for (HBITMAP picture : BitmapHandle)
+        if (picture) DeleteObject(picture);
+});
+// Put back to these values each time the program's world starts anew.
+const StartValues start_values(CardNumber, usd, BitmapHandle, bm);
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "cards/card_pictures.h"
 #include "platform/api.h"
 #include "runner/dialog_runner.h"
+#include "runner/module_variables.h"
 #include "runner/text_helpers.h"
 #include "settings/settings_file.h"
 #include "spreads/spread_file.h"
@@ -14,6 +15,8 @@ using namespace platform;
 
 int SoundCycle = 0;
 int CardChosen = -1;
+// Put back to these values each time the program's world starts anew.
+const StartValues start_values(SoundCycle, CardChosen);
 
 namespace {
 

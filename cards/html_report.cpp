@@ -9,6 +9,7 @@
 #include "platform/api.h"
 #include "runner/addresses.h"
 #include "runner/dialog_runner.h"
+#include "runner/module_variables.h"
 #include "runner/text_helpers.h"
 #include "runner/version.h"
 #include "settings/settings_file.h"
@@ -25,6 +26,8 @@ constexpr int SETTING_SIZE = 1000;
 // The whole page, composed before the file is touched: it then replaces the
 // old report in one step, so a failed write never leaves half a page behind.
 std::string report;
+// Forgotten each time the program's world starts anew.
+const ModuleReset forget_report([] { report.clear(); });
 
 void put(const char* text) { report += text; }
 

@@ -5,12 +5,15 @@
 #include "cards/card_pictures.h"
 #include "platform/api.h"
 #include "runner/dialog_runner.h"
+#include "runner/module_variables.h"
 #include "runner/screen_effects.h"
 #include "runner/text_helpers.h"
 
 using namespace platform;
 
 char dir[100] = "";
+// Put back to these values each time the program's world starts anew.
+const StartValues start_values(dir);
 
 namespace {
 
@@ -23,6 +26,8 @@ constexpr int TextSize = 1000;
 // Held from the window's opening until it has closed; NULL when the picture
 // could not be read, and the window then shows its text alone.
 HBITMAP CardPicture = nullptr;
+// Put back to these values each time the program's world starts anew.
+const StartValues picture_start(CardPicture);
 
 // Upright in the box from (13, 30); reversed, turned half a circle and
 // reaching left and up from (83, 160).

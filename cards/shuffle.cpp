@@ -3,12 +3,15 @@
 
 #include "platform/api.h"
 #include "runner/dialog_runner.h"
+#include "runner/module_variables.h"
 
 using namespace platform;
 
 int ran_cards_used[15] = {};
 int ran_upsidedown[15] = {};
 HWND button_OK = nullptr;
+// Put back to these values each time the program's world starts anew.
+const StartValues start_values(ran_cards_used, ran_upsidedown, button_OK);
 
 namespace {
 
@@ -18,6 +21,8 @@ constexpr int OkButtonId = 101;
 constexpr int CloseCommand = 3;
 constexpr int BannerText = -1;  // the dialog's static text
 char banner[100] = "Now Spreading the Deck\n\n";
+// Put back to these values each time the program's world starts anew.
+const StartValues banner_start(banner);
 
 void fill(HDC dc, int left, int top, int right, int bottom, COLORREF colour)
 {

@@ -4,6 +4,7 @@
 
 #include "platform/api.h"
 #include "runner/addresses.h"
+#include "runner/module_variables.h"
 #include "runner/text_helpers.h"
 
 using namespace platform;
@@ -16,6 +17,9 @@ MSG msg_sim_dialog;
 int FirstRun = 0;
 int id = 0;
 int CloseDialog = 0;
+// Put back to these values each time the program's world starts anew.
+const StartValues start_values(hWnd_sim_dialog, hWndSimDialog, hWnd_owid, hInst2, msg_sim_dialog, FirstRun, id,
+                               CloseDialog);
 
 namespace {
 

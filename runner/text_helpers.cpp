@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/crt.h"
+#include "runner/module_variables.h"
 
 using namespace platform;
 
@@ -12,6 +13,8 @@ namespace {
 constexpr int JOINED_TEXT_SIZE = 10000;
 char joined_text[JOINED_TEXT_SIZE];
 char number_text[12];
+// Put back to these values each time the program's world starts anew.
+const StartValues start_values(joined_text, number_text);
 
 // Appends text at length within capacity; returns the new length.
 int append_cut(char* destination, int capacity, int length, const char* text)

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/crt.h"
+#include "runner/module_variables.h"
 
 using namespace platform;
 
@@ -13,6 +14,8 @@ constexpr int VALUE_SIZE = 1000;
 constexpr int MOVE_BLOCK = 1000;
 char file_value[VALUE_SIZE];
 char text_value[VALUE_SIZE];
+// Put back to these values each time the program's world starts anew.
+const StartValues start_values(file_value, text_value);
 const char empty_text[] = "";
 
 // Hands out a file's bytes one at a time from an offset. It reads in blocks

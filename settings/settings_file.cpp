@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/crt.h"
+#include "runner/module_variables.h"
 #include "runner/text_helpers.h"
 #include "runner/version.h"
 #include "settings/label_value_store.h"
@@ -25,6 +26,10 @@ int PlaySounds = 1;
 
 int IniFileHandle = -1;
 int IniFileReadOnly = 0;
+// Put back to these values each time the program's world starts anew.
+const StartValues start_values(ColourRefRGB, CardDir, DefaultStartUpSpread, ShowEditHelp, ShowStartBanner,
+                               ShowStarButtonCursor, ShowZKCursor, ShowShootingStarCursor, ShowNumberCursor,
+                               PlaySounds, IniFileHandle, IniFileReadOnly);
 
 namespace {
 constexpr int DEFAULT_TEXT_COUNT = 14;

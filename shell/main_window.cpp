@@ -8,6 +8,7 @@
 #include "cards/shuffle.h"
 #include "platform/api.h"
 #include "runner/dialog_runner.h"
+#include "runner/module_variables.h"
 #include "runner/screen_effects.h"
 #include "runner/text_helpers.h"
 #include "runner/version.h"
@@ -23,6 +24,8 @@ int NewSpreadSelected = 0;
 int EditSpreadSelected = 0;
 int ColourMainBackground = 1;
 POINT cursor;
+// Put back to these values each time the program's world starts anew.
+const StartValues start_values(RunSpreadSelected, NewSpreadSelected, EditSpreadSelected, ColourMainBackground, cursor);
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "platform/api.h"
 #include "runner/dialog_runner.h"
+#include "runner/module_variables.h"
 #include "spreads/layout_designer.h"
 #include "spreads/spread_variables.h"
 
@@ -20,6 +21,8 @@ int DraggedPosition = -1;  // the position whose button is held down, -1 for non
 POINT DragGrip;            // where the pointer holds that button, from its top-left corner
 POINT PressPoint;          // where the button was pressed, in the main window's client pixels
 bool DragStarted = false;  // the pointer has gone DragThreshold pixels from PressPoint
+// Put back to these values each time the program's world starts anew.
+const StartValues start_values(DraggedPosition, DragGrip, PressPoint, DragStarted);
 
 // The pointer where the message was made, in the main window's client pixels.
 // The message's own screen point is used because the button has moved since

@@ -7,6 +7,7 @@
 #include "cards/card_pictures.h"
 #include "platform/api.h"
 #include "runner/dialog_runner.h"
+#include "runner/module_variables.h"
 #include "runner/text_helpers.h"
 #include "runner/version.h"
 #include "settings/settings_file.h"
@@ -22,6 +23,8 @@ HWND ButtonHandles[15] = {};
 int ButtonAquired = 10;
 int ButtonJumpWidth = 5;
 int SpreadChanged = 0;
+// Put back to these values each time the program's world starts anew.
+const StartValues start_values(ButtonHandles, ButtonAquired, ButtonJumpWidth, SpreadChanged);
 
 namespace {
 

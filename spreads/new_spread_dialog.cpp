@@ -7,6 +7,7 @@
 
 #include "platform/api.h"
 #include "runner/dialog_runner.h"
+#include "runner/module_variables.h"
 #include "runner/screen_effects.h"
 #include "runner/text_helpers.h"
 #include "settings/settings_file.h"
@@ -15,6 +16,8 @@
 using namespace platform;
 
 int CancelNewSpread = 0;
+// Put back to these values each time the program's world starts anew.
+const StartValues start_values(CancelNewSpread);
 
 namespace {
 

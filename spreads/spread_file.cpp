@@ -10,6 +10,7 @@
 #include "platform/messages.h"
 #include "runner/addresses.h"
 #include "runner/dialog_runner.h"
+#include "runner/module_variables.h"
 #include "runner/text_helpers.h"
 #include "runner/version.h"
 #include "settings/label_value_store.h"
@@ -27,6 +28,8 @@ constexpr int COMPOSE_SIZE = 20000;
 constexpr int MEANING_LENGTH = 499;
 const char ERROR_OPENING_FILE[] = "Error opening file";
 char meaning[MEANING_LENGTH + 1];
+// Put back to these values each time the program's world starts anew.
+const StartValues start_values(meaning);
 
 // Appends at most limit characters of text; the buffer keeps its terminator.
 void add(char* buffer, int& length, const char* text, int limit = COMPOSE_SIZE)

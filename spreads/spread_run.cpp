@@ -5,6 +5,7 @@
 #include "cards/shuffle.h"
 #include "platform/api.h"
 #include "runner/dialog_runner.h"
+#include "runner/module_variables.h"
 #include "runner/screen_effects.h"
 #include "runner/text_helpers.h"
 #include "runner/version.h"
@@ -15,6 +16,8 @@
 using namespace platform;
 
 std::vector<std::string> spreadfilenames;
+// Forgotten each time the program's world starts anew.
+const ModuleReset forget_spread_files([] { spreadfilenames.clear(); });
 
 namespace {
 

@@ -1,6 +1,8 @@
 // The loaded spread's variables.
 #include "spreads/spread_variables.h"
 
+#include "runner/module_variables.h"
+
 char title[52] = "";
 int version = 0;
 int NumCards = 0;
@@ -11,6 +13,9 @@ char pm[MAX_POSITIONS][500];
 char SpreadFilename[260] = "";
 int edit_spread = 0;
 int RunDefaultStartUpSpread = 0;
+// Put back to these values each time the program's world starts anew.
+const StartValues start_values(title, version, NumCards, NumHorizontal, CardRect, horizontal, pm, SpreadFilename,
+                               edit_spread, RunDefaultStartUpSpread);
 
 int position_count()
 {

@@ -11,7 +11,7 @@
 #include "platform/testing/harness.h"
 #include "platform/testing/ui.h"
 #include "resources/dialog_ids.h"
-#include "shell/module_reset.h"
+#include "runner/module_variables.h"
 
 class ProgramWorld : public platform::testing::Harness {
 public:
