@@ -369,7 +369,9 @@ TEST_F(LayoutDesigner, EditShowsTheChosenSpreadAndSavesItOnlyWhenChanged)
 
 TEST_F(LayoutDesigner, UnreadableSpreadOnEditIsReportedOnceAndNeverSaved)
 {
-    static int errors = 0;
+    // The driver's steps cannot capture; the count starts afresh at every run of the test.
+    static int errors;
+    errors = 0;
     choose(CMD_EDIT);
     h.when([](Ui& ui) { return ui.find_dialog(SPREAD_PICKER_DIALOG) != nullptr; },
            [](Ui& ui) {
