@@ -1,6 +1,6 @@
 // The Windows layer's own checks, run under Wine by scripts/windows: what it
 // must do as our own layer does, through the public headers only. Prints each
-// failed check and ends with the number of failures.
+// failed check and ends with the count of checks passed and failed.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -12,11 +12,15 @@ using namespace platform;
 
 namespace {
 
+int passes = 0;
 int failures = 0;
 
 void check(bool ok, const char* what)
 {
-    if (ok) return;
+    if (ok) {
+        ++passes;
+        return;
+    }
     std::printf("FAIL: %s\n", what);
     ++failures;
 }
@@ -176,6 +180,6 @@ int main()
     listings_are_matched_and_sorted_as_on_linux();
     random_is_our_sequence();
     dialogs_are_built_from_our_templates();
-    std::printf("%s: %d failed\n", failures ? "FAIL" : "passed", failures);
+    std::printf("win32: %d passed, %d failed\n", passes, failures);
     return failures;
 }
