@@ -156,22 +156,36 @@ TEST(SdlDisplay, EachWindowShowsInAnOsWindowOfItsOwnEnlargedByTheScale)
     }
 }
 
+// A grey 100 x 80 window titled "Owner" at (200, 100) and a dark 20 x 30
+// drop-down list of it, each view over pixels of its own.
+struct OwnerWithList {
+    gdi::Surface pixels{100, 80, 0x00C0C0C0};
+    gdi::Surface list{20, 30, 0x00000080};
+    backend::WindowView owner;
+    backend::WindowView drop;
+
+    OwnerWithList()
+    {
+        owner.window = reinterpret_cast<HWND>(std::uintptr_t{7});
+        owner.content = {200, 100, 300, 180};
+        owner.pixels = &pixels;
+        owner.title = "Owner";
+        drop.owner = owner.window;
+        drop.pixels = &list;
+        drop.drop_down = true;
+    }
+    OwnerWithList(const OwnerWithList&) = delete;
+    OwnerWithList& operator=(const OwnerWithList&) = delete;
+};
+
 TEST(SdlDisplay, AMenuListDropsDownInsideItsOwnerWhereItFitsElseInAPopup)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     const auto display = backend::make_sdl_backend();
     ASSERT_TRUE(display);
-    gdi::Surface pixels(100, 80, 0x00C0C0C0);
-    backend::WindowView owner;
-    owner.window = reinterpret_cast<HWND>(std::uintptr_t{7});
-    owner.content = {200, 100, 300, 180};
-    owner.pixels = &pixels;
-    owner.title = "Owner";
-    gdi::Surface list(20, 30, 0x00000080);
-    backend::WindowView drop;
-    drop.owner = owner.window;
-    drop.pixels = &list;
-    drop.drop_down = true;
+    OwnerWithList views;
+    backend::WindowView& owner = views.owner;
+    backend::WindowView& drop = views.drop;
     const auto os_windows = [] {
         int n = 0;
         for (Uint32 id = 1; id < 1000; ++id) n += SDL_GetWindowFromID(id) != nullptr;
@@ -203,17 +217,9 @@ TEST(SdlDisplay, WhereTheCompositorPlacesWindowsAListMovesIntoItsOwnerAndIsClick
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
     {
         backend::sdl::OsWindows windows(backend::sdl::DisplayArea{}, true);
-        gdi::Surface pixels(100, 80, 0x00C0C0C0);
-        backend::WindowView owner;
-        owner.window = reinterpret_cast<HWND>(std::uintptr_t{7});
-        owner.content = {200, 100, 300, 180};
-        owner.pixels = &pixels;
-        owner.title = "Owner";
-        gdi::Surface list(20, 30, 0x00000080);
-        backend::WindowView drop;
-        drop.owner = owner.window;
-        drop.pixels = &list;
-        drop.drop_down = true;
+        OwnerWithList views;
+        const backend::WindowView& owner = views.owner;
+        backend::WindowView& drop = views.drop;
         drop.content = {290, 170, 310, 200};  // 10 beyond its owner's right, 20 below it
 
         windows.present({drop, owner}, {200, 100, 310, 200});

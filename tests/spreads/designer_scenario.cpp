@@ -96,6 +96,33 @@ void Designer::new_spread(const std::string& spreadTitle, const std::string& nam
     answer_box("Important information about creating your spread...", IDOK, help);
 }
 
+void Designer::edit_first_spread()
+{
+    choose(CMD_EDIT);
+    h.when([](Ui& ui) { return ui.find_dialog(SPREAD_PICKER_DIALOG) != nullptr; },
+           [](Ui& ui) {
+               const HWND picker = ui.find_dialog(SPREAD_PICKER_DIALOG);
+               SendDlgItemMessageA(picker, 104, LB_SETCURSEL, 0, 0);
+               ui.click_control(picker, IDOK);
+           },
+           "the spread picker");
+    answer_box("Important information about creating your spread...", IDOK);
+}
+
+void Designer::drag(int x, int y, int dx, int dy)
+{
+    next([=](Ui& ui) {
+        const POINT from = client_to_screen(ui, x, y);
+        ui.mouse_down(from.x, from.y);
+        ui.move_mouse(from.x + dx / 2, from.y + dy / 2);
+        ui.move_mouse(from.x + dx, from.y + dy);
+    });
+    next([=](Ui& ui) {
+        const POINT to = client_to_screen(ui, x + dx, y + dy);
+        ui.mouse_up(to.x, to.y);
+    });
+}
+
 int Designer::run(int saveAnswer)
 {
     choose(CMD_EXIT);

@@ -36,6 +36,11 @@ protected:
     // Spread > New with the three fields filled in, OK and the help box closed.
     void new_spread(const std::string& spreadTitle, const std::string& name, const std::string& count,
                     std::string* help = nullptr);
+    // Spread > Edit on the first spread listed, its help box closed.
+    void edit_first_spread();
+    // A press at (x, y) of the main window's client area, the pointer moved by
+    // (dx, dy) in two steps, and the release there in a step of its own.
+    void drag(int x, int y, int dx, int dy);
     // File > Exit, answering the save question when it comes; the program's exit code.
     int run(int saveAnswer = 0);
 

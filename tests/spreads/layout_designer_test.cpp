@@ -232,17 +232,8 @@ TEST_F(LayoutDesigner, WhatAMovedButtonUncoversStaysWhite)
         return ui.screen_pixel(p.x, p.y);
     };
     new_spread("White", "WHITE.ZKS", "2");
-    next([](Ui& ui) {
-        // Card 2, at (220, 30) over card 1, dragged 300 right and 200 down.
-        const POINT from = client_to_screen(ui, 250, 100);
-        ui.mouse_down(from.x, from.y);
-        ui.move_mouse(from.x + 150, from.y + 100);
-        ui.move_mouse(from.x + 300, from.y + 200);
-    });
-    next([](Ui& ui) {
-        const POINT to = client_to_screen(ui, 550, 300);
-        ui.mouse_up(to.x, to.y);
-    });
+    // Card 2, at (220, 30) over card 1, dragged 300 right and 200 down.
+    drag(250, 100, 300, 200);
     next([pixel](Ui& ui) {
         expect_button(1, 520, 230, 70, 129);
         // Where card 2 lay, beside card 1, and where the drag passed.
@@ -267,15 +258,7 @@ TEST_F(LayoutDesigner, WhatAMovedButtonUncoversStaysWhite)
 TEST_F(LayoutDesigner, AClickWhosePointerJittersMovesNothingAndLeavingEditAsksNothing)
 {
     std::filesystem::copy_file(std::string(ZQ_FIXTURES) + "/spread_designed.zks", "SAVED.ZKS");
-    choose(CMD_EDIT);
-    h.when([](Ui& ui) { return ui.find_dialog(SPREAD_PICKER_DIALOG) != nullptr; },
-           [](Ui& ui) {
-               const HWND picker = ui.find_dialog(SPREAD_PICKER_DIALOG);
-               SendDlgItemMessageA(picker, 104, LB_SETCURSEL, 0, 0);
-               ui.click_control(picker, IDOK);
-           },
-           "the spread picker");
-    answer_box("Important information about creating your spread...", IDOK);
+    edit_first_spread();
     next([](Ui& ui) {
         // Pressed on card 1, released two pixels away.
         const POINT from = client_to_screen(ui, 205, 15);
@@ -330,18 +313,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, SaveOnLeaving, ::testing::Values(IDYES, IDNO))
 TEST_F(LayoutDesigner, EditShowsTheChosenSpreadAndSavesItOnlyWhenChanged)
 {
     std::filesystem::copy_file(std::string(ZQ_FIXTURES) + "/spread_designed.zks", "SAVED.ZKS");
-    const auto edit = [this] {
-        choose(CMD_EDIT);
-        h.when([](Ui& ui) { return ui.find_dialog(SPREAD_PICKER_DIALOG) != nullptr; },
-               [](Ui& ui) {
-                   const HWND picker = ui.find_dialog(SPREAD_PICKER_DIALOG);
-                   SendDlgItemMessageA(picker, 104, LB_SETCURSEL, 0, 0);
-                   ui.click_control(picker, IDOK);
-               },
-               "the spread picker");
-        answer_box("Important information about creating your spread...", IDOK);
-    };
-    edit();
+    edit_first_spread();
     next([](Ui& ui) {
         EXPECT_EQ(ui.caption(main_window(ui)), "Quorvale Zarkane V2.03 - Saved");
         expect_button(0, 200, 10, 70, 129);
@@ -354,7 +326,7 @@ TEST_F(LayoutDesigner, EditShowsTheChosenSpreadAndSavesItOnlyWhenChanged)
     });
     // Unchanged, it is left without a question: the driver would find the
     // program waiting on one.
-    edit();
+    edit_first_spread();
     next([](Ui& ui) {
         ui.click_client(main_window(ui), 205, 15);
         ButtonJumpWidth = 5;

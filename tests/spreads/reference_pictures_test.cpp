@@ -108,17 +108,8 @@ TEST_F(ReferencePictures, TheDesignerItsDialogsAndItsBoxes)
         ui.click_control(d, IDOK);
     });
     picture_of_box("Important information about creating your spread...", "message_box_designer_help", IDOK);
-    next([](Ui& ui) {
-        // Card 3 dragged right and down, then card 1 moved by the keypad.
-        const POINT from = client_to_screen(ui, 270, 120);
-        ui.mouse_down(from.x, from.y);
-        ui.move_mouse(from.x + 150, from.y + 100);
-        ui.move_mouse(from.x + 300, from.y + 200);
-    });
-    next([](Ui& ui) {
-        const POINT to = client_to_screen(ui, 570, 320);
-        ui.mouse_up(to.x, to.y);
-    });
+    // Card 3 dragged right and down, then card 1 moved by the keypad.
+    drag(270, 120, 300, 200);
     next([](Ui& ui) { ui.click_client(main_window(ui), 205, 15); });
     next([](Ui& ui) { ui.keypad(VK_NUMPAD3); });
     next([](Ui& ui) { expect_reference_picture(ui, main_window(ui), "designer_after_drag_and_keypad"); });
