@@ -3,28 +3,13 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 #include <utility>
+
+#include "platform/never_destroyed.h"
 
 namespace platform::backend {
 
 namespace {
-
-// A value that the exit handlers leave alone.
-template <class T>
-class NeverDestroyed {
-public:
-    NeverDestroyed() { new (&m_value) T(); }
-    ~NeverDestroyed() {}
-    NeverDestroyed(const NeverDestroyed&) = delete;
-    NeverDestroyed& operator=(const NeverDestroyed&) = delete;
-    T& get() { return m_value; }
-
-private:
-    union {
-        T m_value;
-    };
-};
 
 // The installed backend outlives the exit handlers: when the display goes
 // away, Xlib ends the process through exit(), and an OS window torn down on

@@ -5,21 +5,17 @@
 
 #include <algorithm>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 
 #include "platform/gdi.h"
 #include "platform/gdi/stock_objects.h"
 #include "platform/gdi/window_dc.h"
+#include "platform/layer_state.h"
 
 namespace platform::gdi {
 namespace {
 
-std::unordered_map<std::uintptr_t, std::unique_ptr<DeviceContext>>& contexts()
-{
-    static std::unordered_map<std::uintptr_t, std::unique_ptr<DeviceContext>> table;
-    return table;
-}
+ContextTable& contexts() { return layer_state().device_contexts; }
 
 DrawListener g_listener = nullptr;
 

@@ -2,7 +2,10 @@
 // bitmap), its clip, its selected objects and its text and fill settings.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
+#include <unordered_map>
 
 #include "platform/gdi/objects.h"
 #include "platform/gdi/rect.h"
@@ -43,6 +46,9 @@ struct DeviceContext {
     int sx(int x) const { return x + origin.x; }
     int sy(int y) const { return y + origin.y; }
 };
+
+// The live contexts by handle value.
+using ContextTable = std::unordered_map<std::uintptr_t, std::unique_ptr<DeviceContext>>;
 
 // The live context behind a handle, or null.
 DeviceContext* find_dc(HDC hdc);

@@ -3,14 +3,14 @@
 
 #include <stdlib.h>
 
+#include "platform/layer_state.h"
 #include "platform/win/display.h"
-#include "platform/win/layer_reset.h"
 
 namespace platform::testing {
 
 Harness::Harness()
 {
-    win::reset_layer();
+    reset_layer();
     auto display = std::make_unique<backend::HeadlessBackend>(backend::HeadlessClock::Virtual);
     m_display = display.get();
     m_display->set_wait_handler([this](int timeoutMs) { return m_driver.on_wait(timeoutMs); });
@@ -26,7 +26,7 @@ Harness::~Harness()
 {
     // What the test left (windows, an open menu, files) goes with it, and the
     // driver is no longer called.
-    win::reset_layer();
+    reset_layer();
     std::error_code ignored;
     std::filesystem::current_path(m_previous_folder, ignored);
     std::filesystem::remove_all(m_folder, ignored);

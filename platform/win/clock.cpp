@@ -1,13 +1,11 @@
 // One clock for timers, pauses and the calendar time, real or virtual.
 #include "platform/clock.h"
 
-#include <chrono>
 #include <cstdlib>
-#include <optional>
 #include <thread>
 
+#include "platform/layer_state.h"
 #include "platform/win/clock_source.h"
-#include "platform/win/layer_reset.h"
 #include "platform/win/screen.h"
 
 namespace platform::win::clock {
@@ -18,9 +16,8 @@ namespace {
 // that seeds taken from it are the same in every test run.
 constexpr std::int64_t VIRTUAL_CALENDAR_START = 1710495000;
 
-// ZARKANE_CALENDAR_START pins the real clock's calendar to a second, which
-// then moves on one second at each wait for the next second: two runs of the
-// program draw the same cards, whichever system they run on.
+}  // namespace
+
 std::optional<std::int64_t> pinned_calendar_start()
 {
     const char* text = std::getenv("ZARKANE_CALENDAR_START");
@@ -31,18 +28,9 @@ std::optional<std::int64_t> pinned_calendar_start()
     return value;
 }
 
-struct State {
-    bool is_virtual = true;
-    std::optional<std::int64_t> pinned_calendar = pinned_calendar_start();
-    std::int64_t virtual_ms = 0;
-    std::chrono::steady_clock::time_point real_start = std::chrono::steady_clock::now();
-};
+namespace {
 
-State& state()
-{
-    static State s;
-    return s;
-}
+ClockState& state() { return layer_state().clock; }
 
 }  // namespace
 
@@ -51,7 +39,7 @@ bool is_virtual() { return state().is_virtual; }
 
 std::int64_t now_ms()
 {
-    State& s = state();
+    ClockState& s = state();
     if (s.is_virtual) return s.virtual_ms;
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - s.real_start)
         .count();
@@ -59,7 +47,7 @@ std::int64_t now_ms()
 
 void wait_until(std::int64_t ms)
 {
-    State& s = state();
+    ClockState& s = state();
     if (s.is_virtual) {
         if (ms > s.virtual_ms) s.virtual_ms = ms;
         return;
@@ -84,17 +72,6 @@ std::int64_t calendar_seconds()
 }  // namespace platform::win::clock
 
 namespace platform {
-
-namespace {
-constexpr unsigned FIRST_RANDOM_SEED = 1;
-unsigned g_random_seed = FIRST_RANDOM_SEED;
-}  // namespace
-
-void win::reset_clock()
-{
-    win::clock::state() = {};
-    g_random_seed = FIRST_RANDOM_SEED;
-}
 
 DWORD GetTickCount() { return static_cast<DWORD>(win::clock::now_ms()); }
 
@@ -122,12 +99,13 @@ void wait_next_second()
     while (calendar_time() == start) pause_to_next_real_second();
 }
 
-void random_seed(unsigned seed) { g_random_seed = seed; }
+void random_seed(unsigned seed) { layer_state().random_seed = seed; }
 
 int random_next()
 {
-    g_random_seed = g_random_seed * 214013u + 2531011u;
-    return static_cast<int>((g_random_seed >> 16) & 0x7FFF);
+    unsigned& seed = layer_state().random_seed;
+    seed = seed * 214013u + 2531011u;
+    return static_cast<int>((seed >> 16) & 0x7FFF);
 }
 
 }  // namespace platform

@@ -9,7 +9,6 @@
 #include "platform/queue.h"
 #include "platform/window.h"
 #include "platform/win/desktop.h"
-#include "platform/win/layer_reset.h"
 #include "platform/win/menu_object.h"
 #include "platform/win/nonclient_messages.h"
 #include "platform/win/window_manager.h"

@@ -20,10 +20,8 @@ struct Desktop {
 };
 
 Desktop& desktop();
-// Registers the built-in classes and hooks the drawing code; runs once.
+// Registers the built-in classes and hooks the drawing code; runs once in
+// each world.
 void ensure_started();
-// Lets the next ensure_started() register the built-in classes again (after
-// the class table was emptied).
-void restart_built_in_classes();
 
 }  // namespace platform::win

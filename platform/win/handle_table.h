@@ -1,5 +1,7 @@
 // Objects named by opaque handles. Each handle is a number given out once and
-// never again in the run, so a stale or made-up handle finds nothing.
+// never again in the run, so a stale or made-up handle finds nothing: the
+// count lives outside the table and goes on when a table is replaced by an
+// empty one.
 #pragma once
 
 #include <cstdint>
@@ -8,16 +10,13 @@
 
 namespace platform::win {
 
-template <class Object>
+template <class Object, std::uintptr_t First>
 class HandleTable {
 public:
-    explicit HandleTable(std::uintptr_t first) : m_next(first) {}
-
     // Keeps the object and returns its new handle value.
     std::uintptr_t add(std::unique_ptr<Object> object)
     {
-        const std::uintptr_t key = m_next;
-        m_next += 4;
+        const std::uintptr_t key = next_key();
         m_objects.emplace(key, std::move(object));
         return key;
     }
@@ -36,14 +35,16 @@ public:
         m_objects.erase(reinterpret_cast<std::uintptr_t>(handle));
     }
 
-    // Forgets every object; handles given out before still find nothing.
-    void clear() { m_objects.clear(); }
-
-    const std::unordered_map<std::uintptr_t, std::unique_ptr<Object>>& objects() const { return m_objects; }
-
 private:
+    static std::uintptr_t next_key()
+    {
+        static std::uintptr_t next = First;
+        const std::uintptr_t key = next;
+        next += 4;
+        return key;
+    }
+
     std::unordered_map<std::uintptr_t, std::unique_ptr<Object>> m_objects;
-    std::uintptr_t m_next;
 };
 
 }  // namespace platform::win

@@ -1,21 +1,18 @@
 // The keyboard state table (bit 7 down, bit 0 toggled) kept from key events.
 #include "platform/win/keyboard_state.h"
 
-#include <array>
 #include <cstring>
 
 #include "platform/keyboard.h"
+#include "platform/layer_state.h"
 #include "platform/messages.h"
-#include "platform/win/layer_reset.h"
 #include "platform/win/nonclient_messages.h"
 
 namespace platform::win {
 
 namespace {
 
-std::array<BYTE, 256> g_keys{};      // as of the messages taken so far
-std::array<BYTE, 256> g_arrived{};   // as of the input fed so far
-bool g_alt_alone = false;
+KeyboardTable& table() { return layer_state().keyboard; }
 
 // What the keypad's digit keys (and its point) mean while Num Lock is off.
 int cursor_key_for(int vk)
@@ -33,12 +30,12 @@ RecordedKey record_key(const input::KeyEvent& event)
 {
     int vk = event.vk & 0xFF;
     if (event.keypad && !num_lock_on()) vk = cursor_key_for(vk);
-    const bool was_down = (g_arrived[vk] & 0x80) != 0;
-    g_arrived[vk] = event.down ? 0x80 : 0;
+    const bool was_down = (table().arrived[vk] & 0x80) != 0;
+    table().arrived[vk] = event.down ? 0x80 : 0;
     return {vk, was_down};
 }
 
-bool key_down_on_arrival(int vk) { return (g_arrived[vk & 0xFF] & 0x80) != 0; }
+bool key_down_on_arrival(int vk) { return (table().arrived[vk & 0xFF] & 0x80) != 0; }
 
 void apply_key_message(UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -47,45 +44,38 @@ void apply_key_message(UINT message, WPARAM wParam, LPARAM lParam)
     if (!down && message != WM_KEYUP && message != WM_SYSKEYUP) return;
     const bool repeat = (lParam & (LPARAM{1} << 30)) != 0;
     if (down) {
-        if (!repeat) g_keys[vk] ^= 0x01;
-        g_keys[vk] |= 0x80;
+        if (!repeat) table().keys[vk] ^= 0x01;
+        table().keys[vk] |= 0x80;
         if (vk == VK_MENU) {
-            if (!repeat) g_alt_alone = true;
+            if (!repeat) table().alt_alone = true;
         } else {
-            g_alt_alone = false;
+            table().alt_alone = false;
         }
     } else {
-        g_keys[vk] &= static_cast<BYTE>(~0x80);
+        table().keys[vk] &= static_cast<BYTE>(~0x80);
     }
 }
 
 void record_mouse_button(int vk, bool down)
 {
-    for (auto* table : {&g_keys, &g_arrived}) {
+    for (auto* keys : {&table().keys, &table().arrived}) {
         if (down) {
-            (*table)[vk] |= 0x80;
+            (*keys)[vk] |= 0x80;
         } else {
-            (*table)[vk] &= static_cast<BYTE>(~0x80);
+            (*keys)[vk] &= static_cast<BYTE>(~0x80);
         }
     }
-    g_alt_alone = false;
+    table().alt_alone = false;
 }
 
-bool num_lock_on() { return (g_keys[VK_NUMLOCK] & 0x01) != 0; }
+bool num_lock_on() { return (table().keys[VK_NUMLOCK] & 0x01) != 0; }
 
 void set_num_lock_toggle(bool on)
 {
-    g_keys[VK_NUMLOCK] = static_cast<BYTE>((g_keys[VK_NUMLOCK] & 0x80) | (on ? 0x01 : 0x00));
+    table().keys[VK_NUMLOCK] = static_cast<BYTE>((table().keys[VK_NUMLOCK] & 0x80) | (on ? 0x01 : 0x00));
 }
 
-bool alt_pressed_alone() { return g_alt_alone; }
-
-void reset_keyboard_state()
-{
-    g_keys.fill(0);
-    g_arrived.fill(0);
-    g_alt_alone = false;
-}
+bool alt_pressed_alone() { return table().alt_alone; }
 
 }  // namespace platform::win
 
@@ -93,21 +83,21 @@ namespace platform {
 
 short GetKeyState(int virtualKey)
 {
-    const BYTE s = win::g_keys[virtualKey & 0xFF];
+    const BYTE s = win::table().keys[virtualKey & 0xFF];
     return static_cast<short>(((s & 0x80) ? 0x8000 : 0) | (s & 0x01));
 }
 
 BOOL GetKeyboardState(BYTE* state256)
 {
     if (!state256) return FALSE;
-    std::memcpy(state256, win::g_keys.data(), win::g_keys.size());
+    std::memcpy(state256, win::table().keys.data(), win::table().keys.size());
     return TRUE;
 }
 
 BOOL SetKeyboardState(const BYTE* state256)
 {
     if (!state256) return FALSE;
-    std::memcpy(win::g_keys.data(), state256, win::g_keys.size());
+    std::memcpy(win::table().keys.data(), state256, win::table().keys.size());
     return TRUE;
 }
 

@@ -2,9 +2,18 @@
 // Num Lock toggle that decides what keypad digits mean.
 #pragma once
 
+#include <array>
+
 #include "platform/backend/input.h"
 
 namespace platform::win {
+
+// Bit 7: down; bit 0: toggled.
+struct KeyboardTable {
+    std::array<BYTE, 256> keys{};     // as of the messages taken so far
+    std::array<BYTE, 256> arrived{};  // as of the input fed so far
+    bool alt_alone = false;           // Alt went down and nothing else since
+};
 
 struct RecordedKey {
     int vk = 0;

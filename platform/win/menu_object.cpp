@@ -6,12 +6,11 @@
 #include <memory>
 
 #include "platform/gdi/rect.h"
+#include "platform/layer_state.h"
 #include "platform/look/pixel_look.h"
 #include "platform/look/menu_look.h"
 #include "platform/menu.h"
 #include "platform/messages.h"
-#include "platform/win/handle_table.h"
-#include "platform/win/layer_reset.h"
 #include "platform/win/nonclient.h"
 #include "platform/win/screen.h"
 #include "platform/win/window_object.h"
@@ -20,11 +19,7 @@ namespace platform::win {
 
 namespace {
 
-HandleTable<Menu>& menus()
-{
-    static HandleTable<Menu> t(0x20010);
-    return t;
-}
+MenuTable& menus() { return layer_state().menus; }
 
 MenuItem* find_item(HMENU menu, UINT id)
 {
@@ -39,8 +34,6 @@ MenuItem* find_item(HMENU menu, UINT id)
 }
 
 }  // namespace
-
-void reset_menus() { menus().clear(); }
 
 int selected_menu_title(HWND window);  // menu_tracking.cpp
 

@@ -7,6 +7,7 @@
 
 #include "platform/resources.h"
 #include "platform/types.h"
+#include "platform/win/handle_table.h"
 
 namespace platform::win {
 
@@ -25,6 +26,7 @@ struct MenuPopup {
 struct Menu {
     std::vector<MenuPopup> popups;
 };
+using MenuTable = HandleTable<Menu, 0x20010>;
 
 HMENU create_menu(const MenuTemplate& menuTemplate);
 Menu* find_menu(HMENU menu);

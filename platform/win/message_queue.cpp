@@ -4,13 +4,13 @@
 #include <deque>
 
 #include "platform/backend/backend.h"
+#include "platform/layer_state.h"
 #include "platform/keyboard.h"
 #include "platform/messages.h"
 #include "platform/queue.h"
 #include "platform/win/clock_source.h"
 #include "platform/win/desktop.h"
 #include "platform/win/keyboard_state.h"
-#include "platform/win/layer_reset.h"
 #include "platform/win/queue_internal.h"
 #include "platform/win/screen.h"
 #include "platform/win/termination.h"
@@ -20,11 +20,7 @@ namespace platform::win {
 
 namespace {
 
-std::deque<MSG>& queue()
-{
-    static std::deque<MSG> q;
-    return q;
-}
+std::deque<MSG>& queue() { return layer_state().messages; }
 
 MSG make_message(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -103,8 +99,6 @@ void post_front(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     queue().push_front(make_message(hwnd, message, wParam, lParam));
 }
-
-void reset_message_queue() { queue().clear(); }
 
 void purge_window_messages(HWND hwnd)
 {

@@ -23,8 +23,8 @@ struct Pointer {
 };
 
 struct Tables {
-    HandleTable<Pointer> pointers{0x30010};
-    HandleTable<backend::IconImage> icons{0x40010};
+    HandleTable<Pointer, 0x30010> pointers;
+    HandleTable<backend::IconImage, 0x40010> icons;
     std::map<std::pair<const void*, int>, std::uintptr_t> loaded_pointers;
     std::map<std::pair<const void*, int>, std::uintptr_t> loaded_icons;
 };

@@ -5,9 +5,9 @@
 
 #include "platform/backend/backend.h"
 #include "platform/gdi/rect.h"
+#include "platform/layer_state.h"
 #include "platform/win/clock_source.h"
 #include "platform/win/desktop.h"
-#include "platform/win/layer_reset.h"
 #include "platform/win/nonclient.h"
 #include "platform/win/termination.h"
 #include "platform/win/window_object.h"
@@ -19,30 +19,7 @@ namespace {
 
 constexpr std::int64_t PRESENT_INTERVAL_MS = 30;
 
-struct ScreenState {
-    int width = 0;
-    int height = 0;
-    // What changed since the last present: not cut to the screen, as
-    // windows may reach beyond it.
-    RECT dirty{};
-    std::int64_t last_present_ms = 0;
-    const gdi::Surface* overlay = nullptr;
-    POINT overlay_at{};
-    HWND overlay_owner = nullptr;
-    bool window_shown = false;
-};
-
-ScreenState& state()
-{
-    static ScreenState s = [] {
-        ScreenState init;
-        const auto& backend = backend::current_backend();
-        init.width = std::max(1, backend.screen_width());
-        init.height = std::max(1, backend.screen_height());
-        return init;
-    }();
-    return s;
-}
+ScreenState& state() { return layer_state().screen; }
 
 }  // namespace
 
@@ -50,13 +27,6 @@ SIZE screen_size()
 {
     const ScreenState& s = state();
     return {s.width, s.height};
-}
-
-void reset_screen()
-{
-    state() = ScreenState{};
-    const auto& backend = backend::current_backend();
-    set_screen_size(backend.screen_width(), backend.screen_height());
 }
 
 void set_screen_size(int width, int height)

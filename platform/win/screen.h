@@ -11,6 +11,19 @@ namespace platform::win {
 
 struct Window;
 
+struct ScreenState {
+    int width = 0;  // set with the display
+    int height = 0;
+    // What changed since the last present: not cut to the screen, as
+    // windows may reach beyond it.
+    RECT dirty{};
+    std::int64_t last_present_ms = 0;
+    const gdi::Surface* overlay = nullptr;
+    POINT overlay_at{};
+    HWND overlay_owner = nullptr;
+    bool window_shown = false;
+};
+
 // The screen's size in the layer's pixels.
 SIZE screen_size();
 void set_screen_size(int width, int height);

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/layer_state.h"
 #include "platform/messages.h"
 #include "platform/queue.h"
 #include "platform/win/clock_source.h"
-#include "platform/win/layer_reset.h"
 #include "platform/win/queue_internal.h"
 #include "platform/win/window_object.h"
 
@@ -16,27 +16,9 @@ namespace {
 
 constexpr UINT MINIMUM_PERIOD_MS = 10;
 
-struct Timer {
-    HWND hwnd = nullptr;
-    std::uintptr_t id = 0;
-    UINT period = 0;
-    std::int64_t due = 0;
-    bool pending = false;
-    std::int64_t fired_at = 0;
-    std::uint64_t order = 0;  // firing order among pending timers
-};
-
-std::vector<Timer>& timers()
-{
-    static std::vector<Timer> t;
-    return t;
-}
-
-std::uint64_t g_fire_order = 0;
+std::vector<Timer>& timers() { return layer_state().timers; }
 
 }  // namespace
-
-void reset_timers() { timers().clear(); }
 
 void kill_window_timers(HWND hwnd)
 {
@@ -51,7 +33,7 @@ void fire_due_timers(std::int64_t now)
         if (!t.pending) {
             t.pending = true;
             t.fired_at = now;
-            t.order = ++g_fire_order;
+            t.order = ++layer_state().timer_fire_order;
         }
         // Ticks missed while the program was busy are not made up.
         t.due = now + t.period;

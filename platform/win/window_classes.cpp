@@ -5,21 +5,17 @@
 #include <memory>
 #include <vector>
 
+#include "platform/layer_state.h"
 #include "platform/messages.h"
 #include "platform/window.h"
 #include "platform/win/desktop.h"
-#include "platform/win/layer_reset.h"
 #include "platform/win/window_manager.h"
 
 namespace platform::win {
 
 namespace {
 
-std::vector<std::unique_ptr<WindowClass>>& classes()
-{
-    static std::vector<std::unique_ptr<WindowClass>> c;
-    return c;
-}
+std::vector<std::unique_ptr<WindowClass>>& classes() { return layer_state().classes; }
 
 std::string lower(std::string s)
 {
@@ -28,12 +24,6 @@ std::string lower(std::string s)
 }
 
 }  // namespace
-
-void reset_window_classes()
-{
-    classes().clear();
-    restart_built_in_classes();
-}
 
 WindowClass* find_class(const std::string& name)
 {

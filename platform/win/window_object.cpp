@@ -1,19 +1,14 @@
 // Handle table of the window manager.
 #include "platform/win/window_object.h"
 
+#include "platform/layer_state.h"
 #include "platform/messages.h"
-#include "platform/win/handle_table.h"
-#include "platform/win/layer_reset.h"
 
 namespace platform::win {
 
 namespace {
 
-HandleTable<Window>& table()
-{
-    static HandleTable<Window> t(0x10010);
-    return t;
-}
+WindowTable& table() { return layer_state().windows; }
 
 }  // namespace
 
@@ -33,12 +28,6 @@ Window& add_window(std::unique_ptr<Window> window)
 }
 
 void remove_window(HWND hwnd) { table().remove(hwnd); }
-
-void reset_windows()
-{
-    reset_window_dcs();
-    table().clear();
-}
 
 Window* top_level_of(Window* window)
 {

@@ -9,6 +9,7 @@
 
 #include "platform/gdi/surface.h"
 #include "platform/types.h"
+#include "platform/win/handle_table.h"
 
 namespace platform::win {
 
@@ -55,6 +56,8 @@ struct Window {
     bool visible() const;
     bool enabled() const;
 };
+
+using WindowTable = HandleTable<Window, 0x10010>;
 
 // The live window of a handle; null for null, unknown or destroyed handles.
 Window* find(HWND hwnd);

@@ -5,11 +5,11 @@
 
 #include "platform/gdi/rect.h"
 #include "platform/gdi/window_dc.h"
+#include "platform/layer_state.h"
 #include "platform/look/pixel_look.h"
 #include "platform/messages.h"
 #include "platform/queue.h"
 #include "platform/window.h"
-#include "platform/win/layer_reset.h"
 #include "platform/win/screen.h"
 #include "platform/win/window_manager.h"
 
@@ -17,24 +17,16 @@ namespace platform::win {
 
 namespace {
 
-// While a parent paints all its children bottom to top, a child that has
-// painted need not repaint the siblings above it: they follow anyway.
-int g_painting_children = 0;
-
 // Counts one painting of children for as long as it lasts, however it ends.
 class PaintingChildren {
 public:
-    PaintingChildren() { ++g_painting_children; }
-    ~PaintingChildren() { --g_painting_children; }
+    PaintingChildren() { ++layer_state().painting_children; }
+    ~PaintingChildren() { --layer_state().painting_children; }
     PaintingChildren(const PaintingChildren&) = delete;
     PaintingChildren& operator=(const PaintingChildren&) = delete;
 };
 
-std::unordered_map<HDC, HWND>& open_dcs()
-{
-    static std::unordered_map<HDC, HWND> m;
-    return m;
-}
+std::unordered_map<HDC, HWND>& open_dcs() { return layer_state().window_dcs; }
 
 RECT client_rect_of(const Window& w)
 {
@@ -59,7 +51,7 @@ void repaint_siblings_above(HWND child)
 {
     const Window* c = find(child);
     const Window* parent = c ? find(c->parent) : nullptr;
-    if (!parent || g_painting_children) return;
+    if (!parent || layer_state().painting_children) return;
     const RECT area = c->rect;
     std::vector<HWND> above;
     for (HWND h : parent->children) {
@@ -168,13 +160,6 @@ int release_window_dc(HWND hwnd, HDC hdc)
     const Window* w = find(hwnd);
     if (w && w->is_child()) repaint_siblings_above(hwnd);
     return 1;
-}
-
-void reset_window_dcs()
-{
-    for (const auto& [dc, hwnd] : open_dcs()) gdi::destroy_surface_dc(dc);
-    open_dcs().clear();
-    g_painting_children = 0;
 }
 
 void detach_window_dcs(HWND hwnd)

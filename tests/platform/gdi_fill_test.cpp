@@ -65,6 +65,7 @@ void record_change(const gdi::Surface*, const RECT& changed) { g_reported.push_b
 
 TEST(FillRect, ReportsTheChangedSurfaceArea)
 {
+    g_reported.clear();
     gdi::set_draw_listener(record_change);
     gdi::Surface surface(20, 20, 0);
     HDC dc = gdi::create_surface_dc(&surface, POINT{10, 5}, RECT{10, 5, 20, 20});

@@ -67,13 +67,12 @@ LRESULT colour_proc(HWND h, UINT message, WPARAM w, LPARAM l)
 
 HWND colour_child(HWND parent, COLORREF colour, int x, DWORD extra)
 {
-    static const bool registered = [] {
-        WNDCLASSA c;
-        c.lpszClassName = "colour";
-        c.lpfnWndProc = &colour_proc;
-        return RegisterClassA(&c) != 0;
-    }();
-    (void)registered;
+    // Each test's world starts without the class; a second child of the same
+    // world finds it registered already.
+    WNDCLASSA c;
+    c.lpszClassName = "colour";
+    c.lpfnWndProc = &colour_proc;
+    RegisterClassA(&c);
     return CreateWindowExA(0, "colour", "", WS_CHILD | WS_VISIBLE | extra, x, 10, 40, 40, parent,
                            reinterpret_cast<HMENU>(static_cast<std::intptr_t>(colour)), nullptr, nullptr);
 }
