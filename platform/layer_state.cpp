@@ -1,9 +1,7 @@
 // The one live world of the layer and its reset.
 #include "platform/layer_state.h"
 
-#include "platform/controls/control_support.h"
 #include "platform/never_destroyed.h"
-#include "platform/win/layer_reset.h"
 #include "platform/win/display.h"
 
 namespace platform {
@@ -17,10 +15,6 @@ LayerState& layer_state()
 void reset_layer()
 {
     layer_state() = LayerState{};
-    controls::clear_control_registries();
-    win::reset_common_dialogs();
-    win::reset_files();
-    win::reset_file_searches();
     // The display is not part of the world: it is chosen by the process (the
     // program's screen, a test's headless one) and outlives the exit
     // handlers. Installing one sets the clock and the screen size to follow it.

@@ -4,25 +4,22 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/commdlg/colour_well_state.h"
 #include "platform/commdlg/picture_controls.h"
+#include "platform/controls/control_registry.h"
 #include "platform/controls/control_support.h"
 #include "platform/gdi/rect.h"
+#include "platform/layer_state.h"
 #include "platform/look/colour_well_look.h"
 
 namespace platform::commdlg {
 namespace {
 
-struct Well {
-    std::vector<COLORREF> colours;
-    int columns = 1;
-    int selection = -1;
-};
+controls::ControlRegistry<ColourWell>& wells() { return layer_state().colour_wells; }
 
-controls::ControlRegistry<Well> g_wells;
+int rows_of(const ColourWell& well) { return (static_cast<int>(well.colours.size()) + well.columns - 1) / well.columns; }
 
-int rows_of(const Well& well) { return (static_cast<int>(well.colours.size()) + well.columns - 1) / well.columns; }
-
-RECT cell_rect(HWND hwnd, const Well& well, int index)
+RECT cell_rect(HWND hwnd, const ColourWell& well, int index)
 {
     const RECT client = controls::client_rect(hwnd);
     const int rows = std::max(rows_of(well), 1);
@@ -36,7 +33,7 @@ RECT cell_rect(HWND hwnd, const Well& well, int index)
 
 void draw(HWND hwnd, HDC hdc)
 {
-    const Well& well = g_wells.at(hwnd);
+    const ColourWell& well = wells().at(hwnd);
     look::ColourWellPicture picture;
     picture.client = controls::client_rect(hwnd);
     for (int i = 0; i < static_cast<int>(well.colours.size()); ++i)
@@ -54,7 +51,7 @@ void update(HWND hwnd)
 
 void choose(HWND hwnd, int index)
 {
-    Well& well = g_wells.at(hwnd);
+    ColourWell& well = wells().at(hwnd);
     if (index < 0 || index >= static_cast<int>(well.colours.size()))
         return;
     well.selection = index;
@@ -68,7 +65,7 @@ LRESULT colour_well_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_DESTROY:
-        g_wells.erase(hwnd);
+        wells().erase(hwnd);
         break;
     case WM_PAINT: {
         controls::PaintDC dc(hwnd);
@@ -86,7 +83,7 @@ LRESULT colour_well_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_LBUTTONDBLCLK: {
         if (controls::style_of(hwnd) & WS_TABSTOP)
             SetFocus(hwnd);
-        const Well& well = g_wells.at(hwnd);
+        const ColourWell& well = wells().at(hwnd);
         const int x = static_cast<std::int16_t>(LOWORD(static_cast<std::uintptr_t>(lParam)));
         const int y = static_cast<std::int16_t>(HIWORD(static_cast<std::uintptr_t>(lParam)));
         for (int i = 0; i < static_cast<int>(well.colours.size()); ++i)
@@ -95,7 +92,7 @@ LRESULT colour_well_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_KEYDOWN: {
-        const Well& well = g_wells.at(hwnd);
+        const ColourWell& well = wells().at(hwnd);
         const int count = static_cast<int>(well.colours.size());
         const int at = std::max(well.selection, 0);
         int target = at;
@@ -114,7 +111,7 @@ LRESULT colour_well_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case CW_SETCOLOURS: {
-        Well& well = g_wells.at(hwnd);
+        ColourWell& well = wells().at(hwnd);
         well.columns = std::max(static_cast<int>(wParam), 1);
         well.colours = *reinterpret_cast<const std::vector<COLORREF>*>(lParam);
         well.selection = -1;
@@ -122,13 +119,13 @@ LRESULT colour_well_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case CW_SETSELECTION:
-        g_wells.at(hwnd).selection = static_cast<int>(wParam);
+        wells().at(hwnd).selection = static_cast<int>(wParam);
         update(hwnd);
         return 0;
     case CW_GETSELECTION:
-        return g_wells.at(hwnd).selection;
+        return wells().at(hwnd).selection;
     case CW_SETCOLOUR: {
-        Well& well = g_wells.at(hwnd);
+        ColourWell& well = wells().at(hwnd);
         const auto index = static_cast<std::size_t>(wParam);
         if (index < well.colours.size()) {
             well.colours[index] = static_cast<COLORREF>(lParam);
@@ -137,7 +134,7 @@ LRESULT colour_well_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case CW_GETCOLOUR: {
-        const Well& well = g_wells.at(hwnd);
+        const ColourWell& well = wells().at(hwnd);
         const auto index = static_cast<std::size_t>(wParam);
         return index < well.colours.size() ? static_cast<LRESULT>(well.colours[index]) : 0;
     }

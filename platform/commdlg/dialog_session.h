@@ -2,8 +2,9 @@
 // as its creation parameter and forgotten when the dialog is destroyed.
 #pragma once
 
-#include <unordered_map>
+#include <any>
 
+#include "platform/layer_state.h"
 #include "platform/messages.h"
 #include "platform/types.h"
 
@@ -14,13 +15,14 @@ namespace platform::commdlg {
 template <class Session>
 Session* dialog_session(HWND dialog, UINT message, LPARAM lParam)
 {
-    static std::unordered_map<HWND, Session*> sessions;
+    auto& sessions = layer_state().dialog_sessions;
     if (message == WM_INITDIALOG) sessions[dialog] = reinterpret_cast<Session*>(lParam);
     const auto found = sessions.find(dialog);
     if (found == sessions.end()) return nullptr;
-    Session* session = found->second;
+    Session* const* session = std::any_cast<Session*>(&found->second);
+    Session* result = session ? *session : nullptr;
     if (message == WM_DESTROY) sessions.erase(found);
-    return session;
+    return result;
 }
 
 // The dialog procedure of a chooser: its commands go to OnCommand, and a close

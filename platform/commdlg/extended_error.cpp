@@ -2,19 +2,12 @@
 #include "platform/commdlg/extended_error.h"
 
 #include "platform/commdlg.h"
-#include "platform/win/layer_reset.h"
+#include "platform/layer_state.h"
 
 namespace platform {
-namespace {
 
-DWORD g_last_error = 0;
+void commdlg::set_extended_error(DWORD code) { layer_state().common_dialog_error = code; }
 
-}  // namespace
-
-void commdlg::set_extended_error(DWORD code) { g_last_error = code; }
-
-DWORD CommDlgExtendedError() { return g_last_error; }
-
-void win::reset_common_dialogs() { g_last_error = 0; }
+DWORD CommDlgExtendedError() { return layer_state().common_dialog_error; }
 
 }  // namespace platform

@@ -3,9 +3,12 @@
 // mouse inside the button or of Space; group boxes send nothing.
 #include <cstdint>
 
+#include "platform/controls/button_state.h"
 #include "platform/controls/control_procs.h"
+#include "platform/controls/control_registry.h"
 #include "platform/controls/control_support.h"
 #include "platform/keyboard.h"
+#include "platform/layer_state.h"
 #include "platform/look/button_look.h"
 #include "platform/look/paint.h"
 
@@ -14,14 +17,7 @@ namespace {
 
 enum class Kind { Push, CheckBox, GroupBox };
 
-struct ButtonState {
-    bool checked = false;
-    bool pressed = false;   // drawn pushed
-    bool tracking = false;  // the mouse went down on it and is held
-    bool space_down = false;
-};
-
-ControlRegistry<ButtonState> g_buttons;
+ControlRegistry<ButtonState>& buttons() { return layer_state().buttons; }
 
 Kind kind_of(HWND hwnd)
 {
@@ -36,7 +32,7 @@ Kind kind_of(HWND hwnd)
     }
 }
 
-bool is_push_button(HWND hwnd) { return g_buttons.find(hwnd) && kind_of(hwnd) == Kind::Push; }
+bool is_push_button(HWND hwnd) { return buttons().find(hwnd) && kind_of(hwnd) == Kind::Push; }
 
 // A push button looks like the default button while it has the focus; a
 // BS_DEFPUSHBUTTON does so also while no other push button of its dialog has it.
@@ -52,7 +48,7 @@ bool looks_default(HWND hwnd)
 
 void draw(HWND hwnd, HDC hdc, const RECT& client)
 {
-    const ButtonState& state = g_buttons.at(hwnd);
+    const ButtonState& state = buttons().at(hwnd);
     const std::string caption = stored_text(hwnd);
     const bool enabled = IsWindowEnabled(hwnd) != FALSE;
     switch (kind_of(hwnd)) {
@@ -91,7 +87,7 @@ void update(HWND hwnd)
 void update_default_siblings(HWND hwnd)
 {
     const HWND parent = GetParent(hwnd);
-    g_buttons.for_each([&](HWND other, ButtonState&) {
+    buttons().for_each([&](HWND other, ButtonState&) {
         if (other != hwnd && GetParent(other) == parent && kind_of(other) == Kind::Push &&
             (style_of(other) & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
             InvalidateRect(other, nullptr, FALSE);
@@ -100,7 +96,7 @@ void update_default_siblings(HWND hwnd)
 
 void set_pressed(HWND hwnd, bool pressed)
 {
-    ButtonState& state = g_buttons.at(hwnd);
+    ButtonState& state = buttons().at(hwnd);
     if (state.pressed == pressed)
         return;
     state.pressed = pressed;
@@ -111,7 +107,7 @@ void set_pressed(HWND hwnd, bool pressed)
 void click(HWND hwnd)
 {
     if (kind_of(hwnd) == Kind::CheckBox) {
-        ButtonState& state = g_buttons.at(hwnd);
+        ButtonState& state = buttons().at(hwnd);
         state.checked = !state.checked;
         update(hwnd);
     }
@@ -132,10 +128,10 @@ LRESULT button_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     const Kind kind = kind_of(hwnd);
     switch (message) {
     case WM_CREATE:
-        g_buttons.at(hwnd);
+        buttons().at(hwnd);
         break;
     case WM_DESTROY:
-        g_buttons.erase(hwnd);
+        buttons().erase(hwnd);
         break;
     case WM_PAINT: {
         PaintDC dc(hwnd);
@@ -155,15 +151,15 @@ LRESULT button_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         SetFocus(hwnd);
         SetCapture(hwnd);
-        g_buttons.at(hwnd).tracking = true;
+        buttons().at(hwnd).tracking = true;
         set_pressed(hwnd, true);
         return 0;
     case WM_MOUSEMOVE:
-        if (g_buttons.at(hwnd).tracking)
+        if (buttons().at(hwnd).tracking)
             set_pressed(hwnd, inside(hwnd, lParam));
         return 0;
     case WM_LBUTTONUP: {
-        ButtonState& state = g_buttons.at(hwnd);
+        ButtonState& state = buttons().at(hwnd);
         if (!state.tracking)
             return 0;
         state.tracking = false;
@@ -176,13 +172,13 @@ LRESULT button_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_KEYDOWN:
         if (wParam == VK_SPACE && kind != Kind::GroupBox && IsWindowEnabled(hwnd)) {
-            g_buttons.at(hwnd).space_down = true;
+            buttons().at(hwnd).space_down = true;
             set_pressed(hwnd, true);
         }
         return 0;
     case WM_KEYUP:
         if (wParam == VK_SPACE) {
-            ButtonState& state = g_buttons.at(hwnd);
+            ButtonState& state = buttons().at(hwnd);
             if (!state.space_down)
                 return 0;
             state.space_down = false;
@@ -198,7 +194,7 @@ LRESULT button_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             update_default_siblings(hwnd);
         return 0;
     case WM_KILLFOCUS: {
-        ButtonState& state = g_buttons.at(hwnd);
+        ButtonState& state = buttons().at(hwnd);
         state.space_down = false;
         if (state.tracking) {
             state.tracking = false;
@@ -225,10 +221,10 @@ LRESULT button_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return result;
     }
     case BM_GETCHECK:
-        return g_buttons.at(hwnd).checked ? BST_CHECKED : BST_UNCHECKED;
+        return buttons().at(hwnd).checked ? BST_CHECKED : BST_UNCHECKED;
     case BM_SETCHECK:
         if (kind == Kind::CheckBox) {
-            ButtonState& state = g_buttons.at(hwnd);
+            ButtonState& state = buttons().at(hwnd);
             const bool checked = wParam == BST_CHECKED;
             if (state.checked != checked) {
                 state.checked = checked;
@@ -238,7 +234,7 @@ LRESULT button_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case BM_GETSTATE: {
         // Checked 1, pushed 4, focused 8, as the classic state bits.
-        const ButtonState& state = g_buttons.at(hwnd);
+        const ButtonState& state = buttons().at(hwnd);
         return (state.checked ? 1 : 0) | (state.pressed ? 4 : 0) | (GetFocus() == hwnd ? 8 : 0);
     }
     case BM_SETSTATE:

@@ -3,26 +3,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 namespace platform::controls {
-
-namespace {
-
-std::vector<std::function<void()>>& registry_clears()
-{
-    static std::vector<std::function<void()>> clears;
-    return clears;
-}
-
-}  // namespace
-
-void on_layer_reset(std::function<void()> clear) { registry_clears().push_back(std::move(clear)); }
-
-void clear_control_registries()
-{
-    for (const auto& clear : registry_clears()) clear();
-}
 
 DWORD style_of(HWND hwnd) { return static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE)); }
 

@@ -1,11 +1,9 @@
-// What every standard control needs: its own state kept per window, its
-// style and stored text, notifications to the parent, and device contexts
-// with the control's font selected.
+// What every standard control needs: its style and stored text,
+// notifications to the parent, and device contexts with the control's font
+// selected.
 #pragma once
 
-#include <functional>
 #include <string>
-#include <unordered_map>
 
 #include "platform/gdi.h"
 #include "platform/messages.h"
@@ -13,37 +11,6 @@
 #include "platform/window.h"
 
 namespace platform::controls {
-
-// Remembers how to empty one registry when the layer is reset.
-void on_layer_reset(std::function<void()> clear);
-// Empties every registry made so far.
-void clear_control_registries();
-
-// The state of each live control of one class, created on first use and
-// erased when the control is destroyed.
-template <class State>
-class ControlRegistry {
-public:
-    ControlRegistry() { on_layer_reset([this] { m_states.clear(); }); }
-    ControlRegistry(const ControlRegistry&) = delete;
-    ControlRegistry& operator=(const ControlRegistry&) = delete;
-    State& at(HWND hwnd) { return m_states[hwnd]; }
-    State* find(HWND hwnd)
-    {
-        auto it = m_states.find(hwnd);
-        return it == m_states.end() ? nullptr : &it->second;
-    }
-    void erase(HWND hwnd) { m_states.erase(hwnd); }
-    template <class F>
-    void for_each(F&& f)
-    {
-        for (auto& [hwnd, state] : m_states)
-            f(hwnd, state);
-    }
-
-private:
-    std::unordered_map<HWND, State> m_states;
-};
 
 DWORD style_of(HWND hwnd);
 // The text the window manager keeps for the window (not through the control's own procedure).

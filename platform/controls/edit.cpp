@@ -6,15 +6,17 @@
 #include <cstdint>
 
 #include "platform/controls/control_procs.h"
+#include "platform/controls/control_registry.h"
 #include "platform/controls/control_support.h"
 #include "platform/controls/edit_state.h"
 #include "platform/gdi/rect.h"
 #include "platform/keyboard.h"
+#include "platform/layer_state.h"
 
 namespace platform::controls {
 namespace {
 
-ControlRegistry<EditState> g_edits;
+ControlRegistry<EditState>& edits() { return layer_state().edits; }
 
 char to_upper(char c)
 {
@@ -34,7 +36,7 @@ std::string styled(HWND hwnd, std::string text)
 
 EditState& state_of(HWND hwnd)
 {
-    EditState& state = g_edits.at(hwnd);
+    EditState& state = edits().at(hwnd);
     if (!state.initialised) {
         state.initialised = true;
         state.read_only = (style_of(hwnd) & ES_READONLY) != 0;
@@ -268,7 +270,7 @@ LRESULT edit_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         state_of(hwnd);
         break;
     case WM_DESTROY:
-        g_edits.erase(hwnd);
+        edits().erase(hwnd);
         break;
     case WM_PAINT: {
         PaintDC dc(hwnd);

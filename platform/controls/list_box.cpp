@@ -7,20 +7,22 @@
 
 #include "platform/clock.h"
 #include "platform/controls/control_procs.h"
+#include "platform/controls/control_registry.h"
 #include "platform/controls/control_support.h"
 #include "platform/controls/list_box_state.h"
 #include "platform/gdi/rect.h"
+#include "platform/layer_state.h"
 
 namespace platform::controls {
 namespace {
 
 constexpr DWORD double_click_ms = 500;
 
-ControlRegistry<ListBoxState> g_lists;
+ControlRegistry<ListBoxState>& lists() { return layer_state().list_boxes; }
 
 void update(HWND hwnd)
 {
-    repaint_now(hwnd, [hwnd](HDC hdc, const RECT&) { list_box_paint(hwnd, g_lists.at(hwnd), hdc); });
+    repaint_now(hwnd, [hwnd](HDC hdc, const RECT&) { list_box_paint(hwnd, lists().at(hwnd), hdc); });
 }
 
 bool notifies(HWND hwnd) { return (style_of(hwnd) & LBS_NOTIFY) != 0; }
@@ -30,7 +32,7 @@ void fit_whole_rows(HWND hwnd)
 {
     if (style_of(hwnd) & LBS_NOINTEGRALHEIGHT)
         return;
-    ListBoxState& state = g_lists.at(hwnd);
+    ListBoxState& state = lists().at(hwnd);
     const RECT client = client_rect(hwnd);
     if (state.requested_height < 0)
         state.requested_height = rect_height(client);
@@ -47,7 +49,7 @@ void fit_whole_rows(HWND hwnd)
 // change made by the user, tells a notifying parent.
 void select(HWND hwnd, int index, bool by_user)
 {
-    ListBoxState& state = g_lists.at(hwnd);
+    ListBoxState& state = lists().at(hwnd);
     const bool changed = state.selection != index;
     state.selection = index;
     list_box_show(hwnd, state, index);
@@ -60,7 +62,7 @@ int count_of(const ListBoxState& state) { return static_cast<int>(state.items.si
 
 void on_key(HWND hwnd, WPARAM vk)
 {
-    ListBoxState& state = g_lists.at(hwnd);
+    ListBoxState& state = lists().at(hwnd);
     const int count = count_of(state);
     if (count == 0)
         return;
@@ -97,7 +99,7 @@ char fold(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : 
 // A typed character selects the next line that starts with it.
 void on_char(HWND hwnd, WPARAM code)
 {
-    ListBoxState& state = g_lists.at(hwnd);
+    ListBoxState& state = lists().at(hwnd);
     const char c = fold(static_cast<char>(code & 0xFF));
     const int count = count_of(state);
     if (static_cast<unsigned char>(c) < 0x20 || count == 0)
@@ -112,7 +114,7 @@ void on_char(HWND hwnd, WPARAM code)
 
 void on_button_down(HWND hwnd, LPARAM lParam, bool double_click)
 {
-    ListBoxState& state = g_lists.at(hwnd);
+    ListBoxState& state = lists().at(hwnd);
     const POINT p = point_of(lParam);
     const ListBoxGeometry g = list_box_layout(hwnd, state);
     if (GetFocus() != hwnd)
@@ -138,7 +140,7 @@ void on_button_down(HWND hwnd, LPARAM lParam, bool double_click)
 
 void on_mouse_move(HWND hwnd, LPARAM lParam)
 {
-    ListBoxState& state = g_lists.at(hwnd);
+    ListBoxState& state = lists().at(hwnd);
     const POINT p = point_of(lParam);
     const ListBoxGeometry g = list_box_layout(hwnd, state);
     if (!state.selecting || state.items.empty())
@@ -156,7 +158,7 @@ bool less_folded(const std::string& a, const std::string& b)
 
 LRESULT add_string(HWND hwnd, const char* text)
 {
-    ListBoxState& state = g_lists.at(hwnd);
+    ListBoxState& state = lists().at(hwnd);
     std::string item = text ? text : "";
     auto where = state.items.end();
     if (style_of(hwnd) & LBS_SORT)
@@ -172,8 +174,8 @@ LRESULT add_string(HWND hwnd, const char* text)
 const ScrolledFieldClass list_box_field{
     .set_focus_code = LBN_SETFOCUS,
     .kill_focus_code = LBN_KILLFOCUS,
-    .field = [](HWND hwnd) -> ScrolledField& { return g_lists.at(hwnd); },
-    .layout = [](HWND hwnd) { return list_box_layout(hwnd, g_lists.at(hwnd)).has_bar; },
+    .field = [](HWND hwnd) -> ScrolledField& { return lists().at(hwnd); },
+    .layout = [](HWND hwnd) { return list_box_layout(hwnd, lists().at(hwnd)).has_bar; },
     .update = update,
 };
 
@@ -188,12 +190,12 @@ LRESULT list_box_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         fit_whole_rows(hwnd);
         break;
     case WM_DESTROY:
-        g_lists.erase(hwnd);
+        lists().erase(hwnd);
         break;
     case WM_PAINT: {
         PaintDC dc(hwnd);
         if (dc.get())
-            list_box_paint(hwnd, g_lists.at(hwnd), dc.get());
+            list_box_paint(hwnd, lists().at(hwnd), dc.get());
         return 0;
     }
     case WM_GETDLGCODE:
@@ -213,7 +215,7 @@ LRESULT list_box_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_SETFONT: {
         const LRESULT result = DefWindowProcA(hwnd, message, wParam, lParam);
-        g_lists.at(hwnd).row_height_valid = false;
+        lists().at(hwnd).row_height_valid = false;
         fit_whole_rows(hwnd);
         if (lParam)
             update(hwnd);
@@ -222,7 +224,7 @@ LRESULT list_box_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case LB_ADDSTRING:
         return add_string(hwnd, reinterpret_cast<const char*>(lParam));
     case LB_RESETCONTENT: {
-        ListBoxState& state = g_lists.at(hwnd);
+        ListBoxState& state = lists().at(hwnd);
         state.items.clear();
         state.selection = -1;
         state.vscroll.set_position(0);
@@ -231,18 +233,18 @@ LRESULT list_box_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
     case LB_SETCURSEL: {
         const int index = static_cast<int>(wParam);
-        if (index >= count_of(g_lists.at(hwnd)))
+        if (index >= count_of(lists().at(hwnd)))
             return LB_ERR;
         select(hwnd, index < 0 ? -1 : index, false);
         return index < 0 ? LB_ERR : index;
     }
     case LB_GETCURSEL:
-        return g_lists.at(hwnd).selection;
+        return lists().at(hwnd).selection;
     case LB_GETCOUNT:
-        return count_of(g_lists.at(hwnd));
+        return count_of(lists().at(hwnd));
     case LB_GETTEXT:
     case LB_GETTEXTLEN: {
-        const ListBoxState& state = g_lists.at(hwnd);
+        const ListBoxState& state = lists().at(hwnd);
         const int index = static_cast<int>(wParam);
         if (index < 0 || index >= count_of(state))
             return LB_ERR;

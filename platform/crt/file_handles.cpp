@@ -6,61 +6,18 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <optional>
 #include <string>
-#include <vector>
+#include <utility>
 
 #include "platform/crt.h"
 #include "platform/crt/host_path.h"
 #include "platform/crt/text_mode.h"
-#include "platform/win/layer_reset.h"
+#include "platform/layer_state.h"
 
 namespace platform {
 namespace {
 
-struct OpenFile {
-    int fd = -1;
-    bool text = false;
-};
-
-// Handles index this table; a closed slot is reused by the next open, as the
-// C runtime's handles are.
-class FileTable {
-public:
-    ~FileTable() { close_all(); }
-    void close_all()
-    {
-        for (const auto& slot : m_slots)
-            if (slot) ::close(slot->fd);
-        m_slots.clear();
-    }
-    int add(OpenFile file)
-    {
-        for (std::size_t i = 0; i < m_slots.size(); ++i) {
-            if (!m_slots[i]) {
-                m_slots[i] = file;
-                return static_cast<int>(i);
-            }
-        }
-        m_slots.push_back(file);
-        return static_cast<int>(m_slots.size() - 1);
-    }
-    OpenFile* find(int handle)
-    {
-        if (handle < 0 || static_cast<std::size_t>(handle) >= m_slots.size() || !m_slots[handle]) return nullptr;
-        return &*m_slots[handle];
-    }
-    void remove(int handle) { m_slots[handle].reset(); }
-
-private:
-    std::vector<std::optional<OpenFile>> m_slots;
-};
-
-FileTable& files()
-{
-    static FileTable table;
-    return table;
-}
+crt::FileTable& files() { return layer_state().files; }
 
 bool write_all(int fd, const char* data, std::size_t count)
 {
@@ -93,7 +50,7 @@ void make_owner_read_write(int fd)
 
 }  // namespace
 
-void win::reset_files() { files().close_all(); }
+int crt::HostFile::close() { return m_fd < 0 ? 0 : ::close(std::exchange(m_fd, -1)); }
 
 int file_open(const char* path, int flags)
 {
@@ -126,7 +83,7 @@ int file_open(const char* path, int flags)
         return -1;
     }
     if (!existed) make_owner_read_write(fd);
-    return files().add({fd, (flags & OPEN_TEXT) != 0 && (flags & OPEN_BINARY) == 0});
+    return files().add({crt::HostFile(fd), (flags & OPEN_TEXT) != 0 && (flags & OPEN_BINARY) == 0});
 }
 
 int file_create(const char* path)
@@ -136,31 +93,32 @@ int file_create(const char* path)
 
 int file_write(int handle, const void* data, unsigned count)
 {
-    OpenFile* file = files().find(handle);
+    crt::OpenFile* file = files().find(handle);
     if (!file || (!data && count > 0)) return -1;
     const char* bytes = static_cast<const char*>(data);
-    if (!file->text) return write_all(file->fd, bytes, count) ? static_cast<int>(count) : -1;
+    if (!file->text) return write_all(file->fd.get(), bytes, count) ? static_cast<int>(count) : -1;
 
     const std::string stored = crt::with_crlf(bytes, count);
-    return write_all(file->fd, stored.data(), stored.size()) ? static_cast<int>(count) : -1;
+    return write_all(file->fd.get(), stored.data(), stored.size()) ? static_cast<int>(count) : -1;
 }
 
 int file_read(int handle, void* data, unsigned count)
 {
-    OpenFile* file = files().find(handle);
+    crt::OpenFile* file = files().find(handle);
     if (!file || (!data && count > 0)) return -1;
     char* out = static_cast<char*>(data);
     if (!file->text) {
-        const ssize_t got = read_some(file->fd, out, count);
+        const ssize_t got = read_some(file->fd.get(), out, count);
         return got < 0 ? -1 : static_cast<int>(got);
     }
-    return crt::read_text([&](char* into, unsigned room) { return static_cast<long long>(read_some(file->fd, into, room)); },
+    const int fd = file->fd.get();
+    return crt::read_text([fd](char* into, unsigned room) { return static_cast<long long>(read_some(fd, into, room)); },
                           out, count);
 }
 
 long file_seek(int handle, long offset, int origin)
 {
-    OpenFile* file = files().find(handle);
+    crt::OpenFile* file = files().find(handle);
     if (!file) return -1;
     int whence;
     switch (origin) {
@@ -169,7 +127,7 @@ long file_seek(int handle, long offset, int origin)
     case SEEK_FROM_END: whence = SEEK_END; break;
     default: return -1;
     }
-    const off_t position = ::lseek(file->fd, offset, whence);
+    const off_t position = ::lseek(file->fd.get(), offset, whence);
     return position < 0 ? -1 : static_cast<long>(position);
 }
 
@@ -180,17 +138,17 @@ long file_tell(int handle)
 
 int file_eof(int handle)
 {
-    OpenFile* file = files().find(handle);
+    crt::OpenFile* file = files().find(handle);
     if (!file) return -1;
-    const off_t position = ::lseek(file->fd, 0, SEEK_CUR);
+    const off_t position = ::lseek(file->fd.get(), 0, SEEK_CUR);
     struct stat info {};
-    if (position < 0 || ::fstat(file->fd, &info) != 0) return -1;
+    if (position < 0 || ::fstat(file->fd.get(), &info) != 0) return -1;
     if (position >= info.st_size) return 1;
     if (!file->text) return 0;
     // In text mode only CR bytes left means the next read finds nothing.
     char buffer[256];
     for (off_t at = position; at < info.st_size;) {
-        const ssize_t got = ::pread(file->fd, buffer, sizeof buffer, at);
+        const ssize_t got = ::pread(file->fd.get(), buffer, sizeof buffer, at);
         if (got <= 0) return 1;
         for (ssize_t i = 0; i < got; ++i)
             if (buffer[i] != '\r') return 0;
@@ -201,24 +159,24 @@ int file_eof(int handle)
 
 long file_length(int handle)
 {
-    OpenFile* file = files().find(handle);
+    crt::OpenFile* file = files().find(handle);
     struct stat info {};
-    if (!file || ::fstat(file->fd, &info) != 0) return -1;
+    if (!file || ::fstat(file->fd.get(), &info) != 0) return -1;
     return static_cast<long>(info.st_size);
 }
 
 int file_resize(int handle, long size)
 {
-    OpenFile* file = files().find(handle);
+    crt::OpenFile* file = files().find(handle);
     if (!file || size < 0) return -1;
-    return ::ftruncate(file->fd, size) == 0 ? 0 : -1;
+    return ::ftruncate(file->fd.get(), size) == 0 ? 0 : -1;
 }
 
 int file_close(int handle)
 {
-    OpenFile* file = files().find(handle);
+    crt::OpenFile* file = files().find(handle);
     if (!file) return -1;
-    const int result = ::close(file->fd);
+    const int result = file->fd.close();
     files().remove(handle);
     return result == 0 ? 0 : -1;
 }

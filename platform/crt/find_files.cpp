@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,41 +14,18 @@
 #include "platform/crt.h"
 #include "platform/crt/host_path.h"
 #include "platform/crt/name_pattern.h"
-#include "platform/win/layer_reset.h"
+#include "platform/layer_state.h"
 
 namespace platform {
 namespace {
 
-struct Search {
-    std::vector<FindData> found;
-    std::size_t next = 0;
-};
+crt::FileSearches& searches() { return layer_state().file_searches; }
 
-class SearchTable {
-public:
-    long add(Search search)
-    {
-        const long id = m_next++;
-        m_searches.emplace(id, std::move(search));
-        return id;
-    }
-    Search* find(long id)
-    {
-        const auto it = m_searches.find(id);
-        return it == m_searches.end() ? nullptr : &it->second;
-    }
-    bool remove(long id) { return m_searches.erase(id) > 0; }
-    void clear() { m_searches.clear(); }
-
-private:
-    std::map<long, Search> m_searches;
-    long m_next = 0;
-};
-
-SearchTable& searches()
+// Search numbers are given out once in the run, so a stale one finds nothing.
+long next_search_number()
 {
-    static SearchTable table;
-    return table;
+    static long next = 0;
+    return next++;
 }
 
 std::vector<FindData> list_matches(const std::string& pattern)
@@ -83,28 +59,30 @@ std::vector<FindData> list_matches(const std::string& pattern)
 
 }  // namespace
 
-void win::reset_file_searches() { searches().clear(); }
-
 long find_first(const char* pattern, FindData* data)
 {
     if (!pattern || !data) return -1;
     std::vector<FindData> found = list_matches(pattern);
     if (found.empty()) return -1;
     *data = found.front();
-    return searches().add({std::move(found), 1});
+    const long search = next_search_number();
+    searches().emplace(search, crt::FileSearch{std::move(found), 1});
+    return search;
 }
 
 int find_next(long search, FindData* data)
 {
-    Search* s = searches().find(search);
-    if (!s || !data || s->next >= s->found.size()) return -1;
-    *data = s->found[s->next++];
+    const auto it = searches().find(search);
+    if (it == searches().end() || !data) return -1;
+    crt::FileSearch& s = it->second;
+    if (s.next >= s.found.size()) return -1;
+    *data = s.found[s.next++];
     return 0;
 }
 
 int find_close(long search)
 {
-    return searches().remove(search) ? 0 : -1;
+    return searches().erase(search) > 0 ? 0 : -1;
 }
 
 bool get_working_folder(char* buffer, unsigned size)

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/gdi/rect.h"
+#include "platform/layer_state.h"
 #include "platform/look/menu_look.h"
 #include "platform/messages.h"
 #include "platform/queue.h"
@@ -17,9 +18,8 @@
 
 namespace platform::win {
 
-namespace {
-
-struct Tracking {
+// The open menu, kept by the loop that runs it for as long as it runs.
+struct MenuTracking {
     HWND window = nullptr;
     int title = -1;
     bool open = false;
@@ -29,9 +29,11 @@ struct Tracking {
     POINT system_at{};
 };
 
-Tracking* g_tracking = nullptr;
+namespace {
 
-const MenuPopup* current_popup(const Tracking& t)
+MenuTracking*& open_menu() { return layer_state().open_menu; }
+
+const MenuPopup* current_popup(const MenuTracking& t)
 {
     if (t.system) return &*t.system;
     const Window* w = find(t.window);
@@ -40,12 +42,12 @@ const MenuPopup* current_popup(const Tracking& t)
     return &menu->popups[t.title];
 }
 
-PopupLayout layout_of(const Tracking& t, const Window& w)
+PopupLayout layout_of(const MenuTracking& t, const Window& w)
 {
     return t.system ? layout_popup(*t.system, t.system_at) : popup_layout(w, t.title);
 }
 
-void redraw(Tracking& t)
+void redraw(MenuTracking& t)
 {
     Window* w = find(t.window);
     if (!w) return;
@@ -98,7 +100,7 @@ int item_for_mnemonic(const MenuPopup& popup, int ch)
 
 enum class Outcome { Continue, Leave, Choose };
 
-void open_title(Tracking& t, int title, bool selectFirst)
+void open_title(MenuTracking& t, int title, bool selectFirst)
 {
     t.title = title;
     t.open = true;
@@ -109,7 +111,7 @@ void open_title(Tracking& t, int title, bool selectFirst)
 }
 
 // The system menu has one list and no bar.
-Outcome on_system_key(Tracking& t, int vk)
+Outcome on_system_key(MenuTracking& t, int vk)
 {
     const MenuPopup& popup = *t.system;
     switch (vk) {
@@ -133,7 +135,7 @@ Outcome on_system_key(Tracking& t, int vk)
     return Outcome::Choose;
 }
 
-Outcome on_key(Tracking& t, int vk)
+Outcome on_key(MenuTracking& t, int vk)
 {
     if (t.system) return on_system_key(t, vk);
     const Window* w = find(t.window);
@@ -192,7 +194,7 @@ Outcome on_key(Tracking& t, int vk)
     return Outcome::Choose;
 }
 
-Outcome on_mouse(Tracking& t, UINT message, POINT screenPoint)
+Outcome on_mouse(MenuTracking& t, UINT message, POINT screenPoint)
 {
     const Window* w = find(t.window);
     if (!w) return Outcome::Leave;
@@ -267,15 +269,15 @@ bool mouse_point(const MSG& m, UINT& message, POINT& screenPoint)
 
 int selected_menu_title(HWND window)
 {
-    return g_tracking && g_tracking->window == window ? g_tracking->title : -1;
+    return open_menu() && open_menu()->window == window ? open_menu()->title : -1;
 }
 
 void redraw_open_popup()
 {
-    if (g_tracking) redraw(*g_tracking);
+    if (open_menu()) redraw(*open_menu());
 }
 
-bool menu_is_tracking() { return g_tracking != nullptr; }
+bool menu_is_tracking() { return open_menu() != nullptr; }
 
 namespace {
 
@@ -284,14 +286,14 @@ namespace {
 // loop left by an exception leaves no menu half open.
 class TrackingScope {
 public:
-    explicit TrackingScope(Tracking& t) : m_window(t.window)
+    explicit TrackingScope(MenuTracking& t) : m_window(t.window)
     {
-        g_tracking = &t;
+        open_menu() = &t;
         SetCapture(m_window);
     }
     ~TrackingScope()
     {
-        g_tracking = nullptr;
+        open_menu() = nullptr;
         set_overlay(nullptr, {}, nullptr);
         if (GetCapture() == m_window) ReleaseCapture();
         if (Window* again = find(m_window)) draw_menu_bar(*again);
@@ -304,7 +306,7 @@ private:
 };
 
 // Runs the open menu until it is left; the id of the chosen item, or 0.
-int run(Tracking& t)
+int run(MenuTracking& t)
 {
     const HWND topLevel = t.window;
     const TrackingScope scope(t);
@@ -354,8 +356,8 @@ MenuItem system_item(const char* text, WPARAM command, bool grayed)
 void track_menu(HWND topLevel, int title, bool open)
 {
     Window* w = find(topLevel);
-    if (!w || g_tracking || !find_menu(w->menu) || find_menu(w->menu)->popups.empty()) return;
-    Tracking t;
+    if (!w || open_menu() || !find_menu(w->menu) || find_menu(w->menu)->popups.empty()) return;
+    MenuTracking t;
     t.window = topLevel;
     if (open) {
         open_title(t, title, false);
@@ -369,7 +371,7 @@ void track_menu(HWND topLevel, int title, bool open)
 void track_system_menu(HWND topLevel, bool byKeyboard)
 {
     Window* w = find(topLevel);
-    if (!w || w->is_child() || g_tracking || !(w->style & WS_SYSMENU)) return;
+    if (!w || w->is_child() || open_menu() || !(w->style & WS_SYSMENU)) return;
     const ShowState state = w->show_state;
     MenuPopup menu;
     menu.items = {
@@ -379,7 +381,7 @@ void track_system_menu(HWND topLevel, bool byKeyboard)
         MenuItem{"", 0, false, true},
         system_item("&Close\tAlt+F4", SC_CLOSE, false),
     };
-    Tracking t;
+    MenuTracking t;
     t.window = topLevel;
     t.open = true;
     t.system = std::move(menu);
