@@ -1,4 +1,5 @@
-// Global window-manager state and the one-time start of the layer.
+// The window manager's desktop, and the start of the layer in each world:
+// the built-in classes registered at its first use.
 #include "platform/win/desktop.h"
 
 #include "platform/controls/standard_classes.h"

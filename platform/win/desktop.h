@@ -1,4 +1,4 @@
-// The window manager's global state: z-order of the top-level windows, focus,
+// The window manager's desktop: z-order of the top-level windows, focus,
 // activation, capture and the pointer.
 #pragma once
 

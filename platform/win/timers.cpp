@@ -8,6 +8,7 @@
 #include "platform/queue.h"
 #include "platform/win/clock_source.h"
 #include "platform/win/queue_internal.h"
+#include "platform/win/timer.h"
 #include "platform/win/window_object.h"
 
 namespace platform::win {
