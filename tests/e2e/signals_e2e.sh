@@ -4,9 +4,12 @@
 # designer with an unsaved spread. Each time the program must be gone within
 # a second, with the close's exit code (1 from the main window), having asked
 # nothing and changed no file of its working folder.
+#   signals_e2e.sh PROGRAM DECK [shuffle|reading_dialog|designer ...]   (all three when none is named)
 set -uo pipefail
 source "$(dirname "$0")/xvfb_session.sh"
 e2e_take_programs "$@"
+modes=("${@:3}")
+[ ${#modes[@]} -gt 0 ] || modes=(shuffle reading_dialog designer)
 
 e2e_require_tools md5sum
 e2e_start_xvfb
@@ -65,7 +68,7 @@ to_designer() {
 }
 
 before=$(folder_state)
-for mode in shuffle reading_dialog designer; do
+for mode in "${modes[@]}"; do
   for signal in TERM INT HUP; do
     e2e_start_program
     e2e_wait_pixel 800 600 '#49C400'
