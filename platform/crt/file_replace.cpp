@@ -101,7 +101,9 @@ int replace_in_place(const std::string& path, const std::string& bytes, bool exi
     const off_t new_length = static_cast<off_t>(bytes.size());
     if (new_length > old_length &&
         !write_all_at(file.get(), bytes.data() + old_length, bytes.size() - static_cast<std::size_t>(old_length), old_length)) {
-        (void)::ftruncate(file.get(), old_length);
+        // Cut off what was written, so the old bytes stand alone; the write
+        // has failed either way.
+        [[maybe_unused]] const int cut = ::ftruncate(file.get(), old_length);
         return -1;
     }
     const std::size_t head = static_cast<std::size_t>(new_length < old_length ? new_length : old_length);
