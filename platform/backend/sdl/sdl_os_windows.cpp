@@ -62,6 +62,15 @@ void copy_scaled(SDL_Surface* target, const gdi::Surface& source, POINT sourceAt
 
 bool moved(POINT shift) { return shift.x != 0 || shift.y != 0; }
 
+bool sdl_maximised(SDL_Window* window) { return (SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED) != 0; }
+
+SDL_Point sdl_size(SDL_Window* window)
+{
+    SDL_Point size{};
+    SDL_GetWindowSize(window, &size.x, &size.y);
+    return size;
+}
+
 // How far a span from low to high moves to lie between roomLow and
 // roomHigh; one longer than the room keeps its start in it.
 int shift_into(int low, int high, int roomLow, int roomHigh)
@@ -150,15 +159,19 @@ void OsWindows::place(OsWindow& w, const WindowView& view)
                 w.awaiting_manager = true;
             }
             break;
-        case ViewState::Normal:
-            if (w.os_maximised || w.requested == ViewState::Minimised) SDL_RestoreWindow(w.sdl.get());
+        case ViewState::Normal: {
+            const bool maximised = w.os_maximised || (m_compositor_places && sdl_maximised(w.sdl.get()));
+            if (maximised && m_compositor_places) w.restoring_from = sdl_size(w.sdl.get());
+            if (maximised || w.requested == ViewState::Minimised) SDL_RestoreWindow(w.sdl.get());
             w.os_maximised = false;
             break;
+        }
         }
         w.requested = view.state;
     }
     if (view.state == ViewState::Minimised) return;
-    const bool manager_places = managed() && (view.state == ViewState::Maximised || w.os_maximised);
+    const bool manager_places =
+        managed() && (view.state == ViewState::Maximised || w.os_maximised || compositor_holds_size(w));
     RECT target = view.content;
     if (view.state == ViewState::Maximised && !managed()) target = {0, 0, m_area.width, m_area.height};
     if (!manager_places && !same(target, w.known)) {
@@ -173,7 +186,31 @@ void OsWindows::place(OsWindow& w, const WindowView& view)
         w.known = target;
     }
     if (rect_width(before) != rect_width(w.content) || rect_height(before) != rect_height(w.content)) w.redraw = true;
-    w.correction_due = !same(w.known, w.content) && !(manager_places && w.awaiting_manager);
+    w.correction_due = !same(w.known, w.content) && !(manager_places && (w.awaiting_manager || w.restoring_from));
+}
+
+// A Wayland compositor fixes the size of a window it has maximised: a picture
+// of another size committed then is a protocol error that ends the program.
+// SDL marks the window maximised as soon as it acknowledges the compositor's
+// maximised configure, before the program sees the event; after a restore is
+// asked, the window is the compositor's until its answer brings a new size.
+bool OsWindows::compositor_holds_size(OsWindow& w) const
+{
+    if (!m_compositor_places) return false;
+    if (w.restoring_from) {
+        const SDL_Point now = sdl_size(w.sdl.get());
+        if (now.x != w.restoring_from->x || now.y != w.restoring_from->y) w.restoring_from.reset();
+    }
+    return w.restoring_from || sdl_maximised(w.sdl.get());
+}
+
+// SDL 2.26 on Wayland reports each configure as maximised or restored and
+// marks a window maximised as soon as it asks for it, so the configure the
+// compositor sent before it saw the request comes as a restore. A state
+// event that SDL's present state has overtaken is history, not the user's.
+bool OsWindows::stale_state_event(const OsWindow& w, bool maximised) const
+{
+    return m_compositor_places && sdl_maximised(w.sdl.get()) != maximised;
 }
 
 void OsWindows::draw(OsWindow& w, const WindowView& view, const RECT& changed, const WindowView* dropDown)
@@ -340,11 +377,13 @@ void OsWindows::route(const SDL_WindowEvent& event)
         input::window_state(window, ViewState::Minimised);
         break;
     case SDL_WINDOWEVENT_MAXIMIZED:
+        if (stale_state_event(*w, true)) break;
         w->os_maximised = true;
         w->requested = ViewState::Maximised;
         input::window_state(window, ViewState::Maximised);
         break;
     case SDL_WINDOWEVENT_RESTORED:
+        if (stale_state_event(*w, false)) break;
         w->os_maximised = false;
         w->requested = ViewState::Normal;
         input::window_state(window, ViewState::Normal);

@@ -48,6 +48,9 @@ private:
         ViewState requested = ViewState::Normal;
         bool os_maximised = false;
         bool awaiting_manager = false;  // maximise asked for, the manager's answer not yet seen
+        // Wayland: restore asked for at this SDL size; the compositor keeps the
+        // window maximised until its answer gives it another size.
+        std::optional<SDL_Point> restoring_from;
         bool shown = false;
         bool redraw = true;  // every pixel is due
         bool correction_due = false;
@@ -62,6 +65,8 @@ private:
     void place(OsWindow& w, const WindowView& view);
     void draw(OsWindow& w, const WindowView& view, const RECT& changed, const WindowView* dropDown);
     bool managed() const { return m_managed != 0; }
+    bool compositor_holds_size(OsWindow& w) const;
+    bool stale_state_event(const OsWindow& w, bool maximised) const;
     // Where an open menu's list is drawn inside its owner's OS window.
     struct ListInside {
         HWND owner = nullptr;
