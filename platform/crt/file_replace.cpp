@@ -116,9 +116,7 @@ int replace_in_place(const std::string& path, const std::string& bytes, bool exi
 int file_replace(const char* path, const void* data, unsigned count, int flags)
 {
     if (!path || !*path || (!data && count > 0)) return -1;
-    const char* source = static_cast<const char*>(data);
-    const std::string bytes = (flags & OPEN_TEXT) && !(flags & OPEN_BINARY) ? crt::with_crlf(source, count)
-                                                                            : std::string(source, count);
+    const std::string bytes = crt::replacement_bytes(data, count, flags);
     const std::optional<std::string> target = follow_links(crt::host_path(path));
     if (!target) return -1;
 

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/crt.h"
+
 namespace platform::crt {
 
 // The bytes that reach the disk for count source characters: each LF becomes CR LF.
@@ -17,6 +19,15 @@ inline std::string with_crlf(const char* data, std::size_t count)
         stored += data[i];
     }
     return stored;
+}
+
+// The bytes a file_replace of count bytes stores: text mode (OPEN_TEXT
+// without OPEN_BINARY) writes each LF as CR LF, any other mode as they are.
+inline std::string replacement_bytes(const void* data, unsigned count, int flags)
+{
+    const char* source = static_cast<const char*>(data);
+    if ((flags & OPEN_TEXT) && !(flags & OPEN_BINARY)) return with_crlf(source, count);
+    return std::string(source, count);
 }
 
 // A text-mode read of up to count characters: CR bytes are dropped, and the

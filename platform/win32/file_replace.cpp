@@ -78,9 +78,7 @@ int rewrite_in_place(const char* path, const std::string& bytes)
 int file_replace(const char* path, const void* data, unsigned count, int flags)
 {
     if (!path || !*path || (!data && count > 0)) return -1;
-    const char* source = static_cast<const char*>(data);
-    const std::string bytes = (flags & OPEN_TEXT) && !(flags & OPEN_BINARY) ? crt::with_crlf(source, count)
-                                                                            : std::string(source, count);
+    const std::string bytes = crt::replacement_bytes(data, count, flags);
     const ::DWORD before = ::GetFileAttributesA(path);
     if (before != INVALID_FILE_ATTRIBUTES && (before & FILE_ATTRIBUTE_DIRECTORY)) return -1;
 
