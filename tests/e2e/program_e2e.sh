@@ -90,14 +90,7 @@ e2e_wait_pixel 500 400 '#0000FF'
 kill "$e2e_xvfb_pid"
 wait "$e2e_xvfb_pid" 2>/dev/null
 e2e_xvfb_pid=""
-for tries in $(seq 50); do
-  kill -0 "$e2e_program_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$e2e_program_pid" 2>/dev/null && e2e_fail "the program still runs 5 s after its display went away"
-wait "$e2e_program_pid"
-status=$?
-e2e_program_pid=""
-[ "$status" -ne 0 ] || e2e_fail "the program ended with code 0 after losing its display"
+e2e_await_end 5 "the program still runs 5 s after its display went away"
+[ "$e2e_status" -ne 0 ] || e2e_fail "the program ended with code 0 after losing its display"
 [ -s "$e2e_work/stderr" ] || e2e_fail "the program said nothing on stderr after losing its display"
 echo "e2e program: passed"

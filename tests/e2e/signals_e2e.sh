@@ -74,15 +74,8 @@ for mode in "${modes[@]}"; do
     e2e_wait_pixel 800 600 '#49C400'
     "to_$mode"
     kill "-$signal" "$e2e_program_pid"
-    for tries in $(seq 10); do
-      kill -0 "$e2e_program_pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill -0 "$e2e_program_pid" 2>/dev/null && e2e_fail "SIG$signal in the $mode: the program still runs after a second"
-    wait "$e2e_program_pid"
-    status=$?
-    e2e_program_pid=""
-    [ "$status" -eq 1 ] || e2e_fail "SIG$signal in the $mode: exit code $status, expected 1"
+    e2e_await_end 1 "SIG$signal in the $mode: the program still runs after a second"
+    [ "$e2e_status" -eq 1 ] || e2e_fail "SIG$signal in the $mode: exit code $e2e_status, expected 1"
     [ "$(folder_state)" = "$before" ] || e2e_fail "SIG$signal in the $mode changed the working folder"
     echo "SIG$signal in the $mode: ended"
   done

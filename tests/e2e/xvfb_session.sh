@@ -108,17 +108,25 @@ e2e_wait_pixel() {
   e2e_fail "pixel ($x, $y) is '$seen', expected $colour"
 }
 
-# Waits up to 10 seconds for the program started as $e2e_program_pid to end by
-# itself, and checks that its exit code is $1; $2 says what should have ended it.
-e2e_expect_exit() {
-  local code=$1 what=$2 tries
-  for tries in $(seq 100); do
+# Waits up to $1 seconds for the program started as $e2e_program_pid to end,
+# failing with message $2 while it still runs; its exit code is then
+# $e2e_status.
+e2e_await_end() {
+  local seconds=$1 message=$2 tries
+  for tries in $(seq $((seconds * 10))); do
     kill -0 "$e2e_program_pid" 2>/dev/null || break
     sleep 0.1
   done
-  kill -0 "$e2e_program_pid" 2>/dev/null && e2e_fail "the program did not exit after $what"
+  kill -0 "$e2e_program_pid" 2>/dev/null && e2e_fail "$message"
   wait "$e2e_program_pid"
-  local status=$?
+  e2e_status=$?
   e2e_program_pid=""
-  [ "$status" -eq "$code" ] || e2e_fail "the program exited with $status after $what, expected $code"
+}
+
+# Waits up to 10 seconds for the program to end by itself, and checks that its
+# exit code is $1; $2 says what should have ended it.
+e2e_expect_exit() {
+  local code=$1 what=$2
+  e2e_await_end 10 "the program did not exit after $what"
+  [ "$e2e_status" -eq "$code" ] || e2e_fail "the program exited with $e2e_status after $what, expected $code"
 }
