@@ -5,9 +5,7 @@
 
 #include "platform/gdi.h"
 #include "platform/types.h"
-
-constexpr int StretchCardWidth = 70;    // an upright card on the main window, in pixels
-constexpr int StretchCardLength = 129;
+#include "spreads/spread_variables.h"
 
 extern int CardNumber[15];                    // the card shown at each position
 extern int usd[15];                           // 1 where that card is reversed

@@ -13,9 +13,10 @@
 #include "runner/text_helpers.h"
 #include "runner/version.h"
 #include "settings/settings_file.h"
+#include "shell/designer_entry.h"
+#include "shell/spread_run.h"
 #include "spreads/layout_designer.h"
 #include "spreads/spread_file.h"
-#include "spreads/spread_run.h"
 
 using namespace platform;
 

@@ -1,20 +1,16 @@
-// The layout designer's entries: a new spread after its dialog, an existing
-// one after the picker, and the building of the position buttons.
+// The layout designer's building: the help box, the positions and meanings of
+// a new or an edited spread, the caption and the position buttons.
 #include "spreads/layout_designer.h"
 
 #include <cstdint>
 
-#include "cards/card_pictures.h"
 #include "platform/api.h"
 #include "runner/dialog_runner.h"
 #include "runner/module_variables.h"
 #include "runner/text_helpers.h"
 #include "runner/version.h"
 #include "settings/settings_file.h"
-#include "shell/main_window.h"
-#include "spreads/new_spread_dialog.h"
 #include "spreads/spread_file.h"
-#include "spreads/spread_run.h"
 #include "spreads/spread_variables.h"
 
 using namespace platform;
@@ -86,48 +82,6 @@ void create_position_button(int i)
 }
 
 }  // namespace
-
-void NewSpread()
-{
-    DirectDialog(10, create_new_spread_con, nullptr, create_new_spread_key);
-    if (CancelNewSpread) return;
-
-    char name[sizeof SpreadFilename];
-    MakeString(name, sizeof name, 1, SpreadFilename);
-    MainWindow1Con();
-    if (name[0] == '\0') return;
-
-    set_caption(title);
-    MainWindow1Con();
-
-    edit_spread = 0;
-    new_spread_edit_cons();
-
-    for (char* meaning : pm) meaning[0] = '\0';
-}
-
-void EditSpread()
-{
-    // 1. The picker names the spread; after Cancel the mode stays on without buttons.
-    DirectDialog(8, open_or_create_new_spread_cons, nullptr, open_or_create_new_spread_KC);
-    char name[sizeof SpreadFilename];
-    MakeString(name, sizeof name, 1, SpreadFilename);
-    MainWindow1Con();
-    if (name[0] == '\0') return;
-
-    // 2. A spread that cannot be read has been reported; it gets no designer,
-    // and with no name the mode is left without a save question that would
-    // write the previous spread's layout under this name.
-    if (!get_spread_data(name)) {
-        SpreadFilename[0] = '\0';
-        return;
-    }
-    set_caption(title);
-    MainWindow1Con();
-
-    // 3.
-    new_spread_edit_cons();
-}
 
 void new_spread_edit_cons()
 {

@@ -9,8 +9,6 @@ extern int ButtonAquired;                 // the selected position
 extern int ButtonJumpWidth;               // the move step in pixels, 1 to 50
 extern int SpreadChanged;                 // set by every move and meaning edit
 
-void NewSpread();   // runs the new-spread dialog and builds the designer for a new spread
-void EditSpread();  // picks an existing spread and builds the designer for it
 // Shows the help, prepares positions and meanings, names the window and
 // creates the position buttons.
 void new_spread_edit_cons();

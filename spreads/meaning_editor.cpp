@@ -2,7 +2,6 @@
 // "Horizontal" box. It changes the spread in memory only; the designer saves it.
 #include "spreads/meaning_editor.h"
 
-#include "cards/card_pictures.h"
 #include "platform/api.h"
 #include "runner/dialog_runner.h"
 #include "spreads/layout_designer.h"

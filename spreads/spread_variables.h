@@ -7,6 +7,11 @@
 // Every spread has room for this many positions, numbered 0 to 14.
 constexpr int MAX_POSITIONS = 15;
 
+// The box of an upright card at a position, in pixels; a sideways position
+// turns it.
+constexpr int StretchCardWidth = 70;
+constexpr int StretchCardLength = 129;
+
 extern char title[52];
 extern int version;
 extern int NumCards;

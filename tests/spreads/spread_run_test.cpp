@@ -1,6 +1,6 @@
 // Spread > Run: the picker's choices, whole readings on the main window, the
 // later-version warning, and runs that stop for want of a readable spread.
-#include "spreads/spread_run.h"
+#include "spreads/spread_picker.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,13 @@
-// Spread > Run: choosing a spread, shuffling and laying out the reading.
-#include "spreads/spread_run.h"
+// The spread picker: the working folder's spreads listed by title, the chosen
+// title mapped back to its file.
+#include "spreads/spread_picker.h"
 
-#include "cards/card_pictures.h"
-#include "cards/shuffle.h"
 #include "platform/api.h"
 #include "runner/dialog_runner.h"
 #include "runner/module_variables.h"
 #include "runner/screen_effects.h"
 #include "runner/text_helpers.h"
-#include "runner/version.h"
 #include "settings/settings_file.h"
-#include "shell/main_window.h"
 #include "spreads/spread_file.h"
 
 using namespace platform;
@@ -58,21 +55,6 @@ int take_selected_title()
     SendDlgItemMessageA(hWnd_sim_dialog, SpreadList, LB_GETTEXT, line, reinterpret_cast<LPARAM>(text.data()));
     MakeString(title, sizeof title, 1, text.c_str());
     return static_cast<int>(line);
-}
-
-void set_caption()
-{
-    char caption[200];
-    MakeString(caption, sizeof caption, 4, "Quorvale Zarkane V", ZARKANE_VERSION, " - ", title);
-    SendMessageA(hWnd_sim_dialog, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(caption));
-}
-
-// Nothing to lay out: the window goes back to its background, as after a
-// cancelled picker.
-void stop_run()
-{
-    ran_cards_used[0] = -1;
-    DestroyRunSpread();
 }
 
 }  // namespace
@@ -123,33 +105,4 @@ void open_new_spread_cons()
     }
     MessageBoxA(nullptr, "Error opening file", "", MB_OK);
     SpreadFilename[0] = '\0';
-}
-
-void LoadSpread()
-{
-    if (!RunDefaultStartUpSpread) DirectDialog(8, open_or_create_new_spread_cons, nullptr, open_or_create_new_spread_KC);
-    RunDefaultStartUpSpread = 0;
-    char chosen[sizeof SpreadFilename];
-    MakeString(chosen, sizeof chosen, 1, SpreadFilename);
-    MainWindow1Con();
-    if (chosen[0] == '\0') {
-        DestroyRunSpread();
-        return;
-    }
-
-    // All 15 positions are drawn before the spread is read.
-    if (DirectDialog(3, GetRandomCardsCon, nullptr, GetRandomCardsKC) != 1 || !get_spread_data(chosen)) {
-        stop_run();
-        return;
-    }
-    if (version > ZARKANE_VERSION_NUMBER) show_later_version_warning(hWnd_sim_dialog);
-    set_caption();
-
-    const int positions = position_count();
-    for (int i = 0; i < positions; ++i) {
-        CardNumber[i] = ran_cards_used[i];
-        usd[i] = ran_upsidedown[i];
-    }
-    MainWindow1Con();
-    DrawCards();
 }

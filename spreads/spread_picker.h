@@ -1,4 +1,4 @@
-// Spread > Run: choosing a spread, shuffling and laying out the reading.
+// The spread picker (dialog 8), shared by Spread > Run and Spread > Edit.
 #pragma once
 
 #include <string>
@@ -7,9 +7,6 @@
 // The file names of the picker's list lines, in listing order; made afresh
 // at every listing.
 extern std::vector<std::string> spreadfilenames;
-
-// Runs the whole sequence for the main window's Run command.
-void LoadSpread();
 
 // The spread picker (dialog 8): lists the spreads by title, and maps the
 // chosen title back to its file in SpreadFilename (empty after Cancel).
