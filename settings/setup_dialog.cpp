@@ -2,6 +2,7 @@
 #include "settings/setup_dialog.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "platform/api.h"
 #include "runner/addresses.h"
@@ -28,6 +29,8 @@ constexpr int FIELD_SPREAD = 105;
 
 constexpr UINT SWATCH_PERIOD_MS = 5000;
 constexpr int TextSize = 1000;
+// Room for any path the file chooser gives, however deep the working folder.
+constexpr unsigned ChosenPathSize = 4096;
 
 // The check state of a box as the settings file stores it.
 const char* check_state(int box) { return int_to_char(IsDlgButtonChecked(hWnd_sim_dialog, box) == BST_CHECKED ? 1 : 0); }
@@ -62,6 +65,33 @@ void choose_colour()
     choose.lpCustColors = custom;
     choose.Flags = CC_FULLOPEN | CC_RGBINIT;
     if (ChooseColorA(&choose)) ColourRefRGB = choose.rgbResult;
+}
+
+// The chosen spread's path becomes the start-up spread. A path too long for
+// the setting is kept by its part below the working folder, where the program
+// starts, when that fits; otherwise the user is told and nothing changes.
+void keep_start_up_spread(const char* chosen)
+{
+    const char* kept = chosen;
+    char folder[ChosenPathSize];
+    if (std::strlen(chosen) >= sizeof DefaultStartUpSpread && get_working_folder(folder, sizeof folder)) {
+        const std::size_t folder_length = std::strlen(folder);
+        if (std::strncmp(chosen, folder, folder_length) == 0 &&
+            (chosen[folder_length] == '/' || chosen[folder_length] == '\\'))
+            kept = chosen + folder_length + 1;
+    }
+    if (std::strlen(kept) < sizeof DefaultStartUpSpread) {
+        MakeString(DefaultStartUpSpread, sizeof DefaultStartUpSpread, 1, kept);
+        return;
+    }
+    const char* name = kept;
+    for (const char* c = kept; *c != '\0'; ++c) {
+        if (*c == '/' || *c == '\\') name = c + 1;
+    }
+    char text[TextSize];
+    MakeString(text, TextSize, 3, "The spread '", name,
+               "' cannot be the start-up spread: its path is longer than the 254 characters the setting can hold.");
+    MessageBoxA(hWnd_sim_dialog, text, "Error", MB_OK | MB_ICONWARNING);
 }
 
 }  // namespace
@@ -122,7 +152,7 @@ void GetZKSFile()
 {
     // The dialog works on a copy, so the start-up spread changes only when a
     // file was really chosen.
-    char chosen[sizeof DefaultStartUpSpread];
+    char chosen[ChosenPathSize];
     MakeString(chosen, sizeof chosen, 1, DefaultStartUpSpread);
 
     OPENFILENAMEA open;
@@ -136,7 +166,7 @@ void GetZKSFile()
     open.lpstrDefExt = "*";
 
     if (GetOpenFileNameA(&open)) {
-        MakeString(DefaultStartUpSpread, sizeof DefaultStartUpSpread, 1, chosen);
+        keep_start_up_spread(chosen);
     } else {
         // A cancel leaves the code at 0 and shows nothing.
         const DWORD error = CommDlgExtendedError();

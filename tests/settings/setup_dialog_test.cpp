@@ -261,26 +261,36 @@ TEST_F(SetupDialog, ChosenSpreadGoesIntoTheFieldAndTheFileAndRunsAtTheNextStart)
     EXPECT_EQ(caption, "Quorvale Zarkane V2.03 - The Celtic Cross");
 }
 
-TEST_F(SetupDialog, CancelledOrFailingFileChooserKeepsTheSpread)
+TEST_F(SetupDialog, ALongPathIsKeptBelowTheWorkingFolderOrRefusedAndCancelKeepsTheSpread)
 {
-    // A path longer than the 254 characters the start-up spread can hold.
+    // Paths longer than the 254 characters the start-up spread can hold: one
+    // that fits once the working folder is taken off, and one that does not.
     const std::string deep = std::string(120, 'a') + "/" + std::string(120, 'b');
-    fs::create_directories(deep);
-    write_bytes(deep + "/Long.ZKS", "x");
+    const std::string deeper = std::string(130, 'c') + "/" + std::string(130, 'd');
+    for (const std::string& folder : {deep, deeper}) {
+        fs::create_directories(folder);
+        write_bytes(folder + "/Long.ZKS", "x");
+    }
+    const auto choose = [](const std::string& path) {
+        return [path](Ui& ui, HWND chooser) {
+            retype(ui, chooser, FILE_NAME_FIELD, path);
+            ui.key(VK_RETURN);
+        };
+    };
     struct Case {
         const char* what;
         std::function<void(Ui&, HWND)> answer;
         std::string warning;
+        std::string spread;
     };
     const std::vector<Case> cases = {
-        {"cancel", [](Ui& ui, HWND) { ui.key(VK_ESCAPE); }, ""},
-        {"path too long",
-         [deep](Ui& ui, HWND chooser) {
-             retype(ui, chooser, FILE_NAME_FIELD, deep + "/Long.ZKS");
-             ui.key(VK_RETURN);
-         },
-         "An error occured during execution.  Please e-mail Quorvale Software at support@quorvale.example and "
-         "quote the number #12291"},
+        {"cancel", [](Ui& ui, HWND) { ui.key(VK_ESCAPE); }, "", "Old.ZKS"},
+        {"long, shorter below the working folder", choose((fs::current_path() / deep / "Long.ZKS").string()), "",
+         deep + "/Long.ZKS"},
+        {"too long below the working folder too", choose((fs::current_path() / deeper / "Long.ZKS").string()),
+         "The spread 'Long.ZKS' cannot be the start-up spread: its path is longer than the 254 characters the "
+         "setting can hold.",
+         "Old.ZKS"},
     };
     for (const Case& c : cases) {
         write_bytes(INI, with_line(fixture("settings_as_created.ini"), "DefaultStartUpSpread=",
@@ -290,7 +300,7 @@ TEST_F(SetupDialog, CancelledOrFailingFileChooserKeepsTheSpread)
         on_setup([](Ui& ui) { ui.click_control(setup(ui), 104); });
         on_caption(FILE_TITLE, c.answer);
         if (!c.warning.empty()) {
-            on_caption("WARNING", [&](Ui& ui, HWND box) {
+            on_caption("Error", [&](Ui& ui, HWND box) {
                 warning = ui.message_text(box);
                 ui.key(VK_RETURN);
             });
@@ -304,8 +314,8 @@ TEST_F(SetupDialog, CancelledOrFailingFileChooserKeepsTheSpread)
         TerminateIniFile();
         EXPECT_EQ(warning, c.warning) << c.what;
         EXPECT_EQ(windows, 1u) << c.what;
-        EXPECT_EQ(field, "Old.ZKS") << c.what;
-        EXPECT_STREQ(DefaultStartUpSpread, "Old.ZKS") << c.what;
+        EXPECT_EQ(field, c.spread) << c.what;
+        EXPECT_STREQ(DefaultStartUpSpread, c.spread.c_str()) << c.what;
     }
 }
 
