@@ -3,6 +3,8 @@
 #include "spreads/spread_file.h"
 
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/crt.h"
@@ -104,31 +106,46 @@ bool starts_meaning(const char* line)
     return *c == '=';
 }
 
-// The value of a field, up to the first character of end_text. A field is
-// found only where the file's own lines put it: its label at the start of a
-// line (the first one included), outside every meaning, which runs from its
-// label to the first "*" and may hold line breaks. Text in a title or a
-// meaning that looks like a label is thus never taken for a field. The first
-// such line wins; the empty text when there is none.
-const char* field_value(const char* text, const char* label, const char* end_text)
+// The fields of a spread text: each label, up to and including its "=", with
+// the line it starts. A field is found only where the file's own lines put it:
+// its label at the start of a line (the first one included), outside every
+// meaning, which runs from its label to the first "*" and may hold line
+// breaks. Text in a title or a meaning that looks like a label is thus never
+// taken for a field. The first such line of a label wins.
+using SpreadFields = std::unordered_map<std::string_view, const char*>;
+
+SpreadFields spread_fields(const char* text)
 {
-    const std::size_t length = std::strlen(label);
+    SpreadFields fields;
     for (const char* line = text; *line != '\0';) {
-        if (std::strncmp(line, label, length) == 0)
-            return get_variable_of_label_pos_of_string(text, static_cast<int>(line - text + length) - 1, end_text);
-        const char* rest = line;
+        const char* lf = std::strchr(line, '\n');
+        const char* equals = std::strchr(line, '=');
+        if (equals != nullptr && (lf == nullptr || equals < lf))
+            fields.emplace(std::string_view(line, static_cast<std::size_t>(equals - line + 1)), line);
         if (starts_meaning(line)) {
             const char* star = std::strchr(line, '*');
-            if (star != nullptr) rest = star;
+            if (star != nullptr) lf = std::strchr(star, '\n');
         }
-        const char* lf = std::strchr(rest, '\n');
         if (lf == nullptr) break;
         line = lf + 1;
     }
-    return "";
+    return fields;
 }
 
-const char* field_value(const char* text, const char* label) { return field_value(text, label, "\n"); }
+// The value of a field, up to the first character of end_text; the empty text
+// when the text has no such field.
+const char* field_value(const char* text, const SpreadFields& fields, const char* label, const char* end_text)
+{
+    const auto found = fields.find(label);
+    if (found == fields.end()) return "";
+    return get_variable_of_label_pos_of_string(
+        text, static_cast<int>(found->second - text + std::strlen(label)) - 1, end_text);
+}
+
+const char* field_value(const char* text, const SpreadFields& fields, const char* label)
+{
+    return field_value(text, fields, label, "\n");
+}
 
 // The label "first", i, "second" in buffer.
 const char* position_label(char* buffer, int size, const char* first, int i, const char* second)
@@ -195,17 +212,20 @@ bool get_spread_data(const char* path)
         return false;
     }
     const char* text = file_text.data();
+    const SpreadFields fields = spread_fields(text);
 
     // 3. Each field by its label at the start of a line; a missing one reads as 0 or empty.
-    version = char_to_int(field_value(text, "version="));
-    MakeString(title, sizeof title, 1, field_value(text, "title="));
+    version = char_to_int(field_value(text, fields, "version="));
+    MakeString(title, sizeof title, 1, field_value(text, fields, "title="));
     char label[40];
     for (int i = 0; i < MAX_POSITIONS; i++) {
-        CardRect[i].left = char_to_int(field_value(text, position_label(label, sizeof label, "card", i, "x=")));
-        CardRect[i].top = char_to_int(field_value(text, position_label(label, sizeof label, "card", i, "y=")));
-        horizontal[i] = char_to_int(field_value(text, position_label(label, sizeof label, "horizontal", i, "=")));
+        CardRect[i].left =
+            char_to_int(field_value(text, fields, position_label(label, sizeof label, "card", i, "x=")));
+        CardRect[i].top = char_to_int(field_value(text, fields, position_label(label, sizeof label, "card", i, "y=")));
+        horizontal[i] =
+            char_to_int(field_value(text, fields, position_label(label, sizeof label, "horizontal", i, "=")));
     }
-    NumCards = char_to_int(field_value(text, "NumCards="));
+    NumCards = char_to_int(field_value(text, fields, "NumCards="));
     return true;
 }
 
@@ -220,7 +240,8 @@ const char* get_card_pm(int i)
     // Everything after the label up to the first "*", line breaks included.
     char label[40];
     position_label(label, sizeof label, "cardmeaning", i, "=");
-    MakeString(meaning, sizeof meaning, 1, field_value(file_text.data(), label, "*"));
+    MakeString(meaning, sizeof meaning, 1,
+               field_value(file_text.data(), spread_fields(file_text.data()), label, "*"));
     return meaning;
 }
 

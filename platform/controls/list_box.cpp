@@ -167,7 +167,9 @@ LRESULT add_string(HWND hwnd, const char* text)
     state.items.insert(where, std::move(item));
     if (state.selection >= index)
         ++state.selection;
-    update(hwnd);
+    // Marked for the next paint, not painted at once: a list filled line by
+    // line costs one paint, not one a line.
+    InvalidateRect(hwnd, nullptr, FALSE);
     return index;
 }
 
