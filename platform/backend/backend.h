@@ -77,6 +77,10 @@ public:
     virtual void set_icon(const IconImage* icon) = 0;
     // Plays a WAV file without waiting; an empty path stops. Silent on any failure.
     virtual void play_sound(const std::string& path) = 0;
+    // Opens an existing file, by its absolute host path, in the desktop's
+    // program for it, without waiting for that program; false when none
+    // could be started.
+    virtual bool open_document(const std::string& path) = 0;
     // True when the layer's clock should be the virtual one that jumps to the
     // next due time instead of waiting (the headless backend in tests).
     virtual bool uses_virtual_clock() const { return false; }

@@ -53,6 +53,12 @@ public:
     void set_cursor(const CursorImage* cursor) override;
     void set_icon(const IconImage* icon) override;
     void play_sound(const std::string& path) override { m_sounds.push_back(path); }
+    // Logs the path; no program is started. Answers as set_opening_works says.
+    bool open_document(const std::string& path) override
+    {
+        m_opened.push_back(path);
+        return m_opening_works;
+    }
     bool uses_virtual_clock() const override { return m_clock == HeadlessClock::Virtual; }
 
     void set_wait_handler(WaitHandler handler) { m_wait_handler = std::move(handler); }
@@ -67,6 +73,10 @@ public:
     std::optional<gdi::Pixel> pixel_at(POINT p) const;
     // Every path given to play_sound, in order ("" for a stop).
     const std::vector<std::string>& sound_log() const { return m_sounds; }
+    // Every path given to open_document, in order.
+    const std::vector<std::string>& opened_log() const { return m_opened; }
+    // Whether open_document reports a started program (a desktop without one: false).
+    void set_opening_works(bool works) { m_opening_works = works; }
     const std::optional<CursorImage>& cursor() const { return m_cursor; }
     const std::optional<IconImage>& icon() const { return m_icon; }
     int present_count() const { return m_presents; }
@@ -79,6 +89,8 @@ private:
     WaitHandler m_wait_handler;
     std::vector<ShownWindow> m_windows;
     std::vector<std::string> m_sounds;
+    std::vector<std::string> m_opened;
+    bool m_opening_works = true;
     std::optional<CursorImage> m_cursor;
     std::optional<IconImage> m_icon;
     int m_presents = 0;

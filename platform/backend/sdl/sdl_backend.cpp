@@ -19,6 +19,7 @@
 #include "platform/backend/sdl/sdl_sound.h"
 #include "platform/backend/sdl/sdl_termination.h"
 #include "platform/backend/sdl/sdl_window_manager.h"
+#include "platform/backend/xdg_open.h"
 #include "platform/keyboard.h"
 #include "platform/messages.h"
 
@@ -79,6 +80,10 @@ public:
     }
     void set_icon(const IconImage* icon) override { m_windows->set_icon(icon); }
     void play_sound(const std::string& path) override { m_sound.play(path); }
+    bool open_document(const std::string& path) override
+    {
+        return xdg_open(path, [this](int ms) { keep_alive(ms); });
+    }
 
 private:
     // The next event in arrival order: those kept while the program was busy first.

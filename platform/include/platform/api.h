@@ -9,6 +9,7 @@
 #include "platform/keyboard.h"
 #include "platform/menu.h"
 #include "platform/messages.h"
+#include "platform/open_document.h"
 #include "platform/queue.h"
 #include "platform/resources.h"
 #include "platform/sound.h"
