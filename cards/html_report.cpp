@@ -20,7 +20,6 @@ using namespace platform;
 
 namespace {
 
-const char REPORT_FILE[] = "TAROT.HTM";
 constexpr int SETTING_SIZE = 1000;
 
 // The whole page, composed before the file is touched: it then replaces the

@@ -17,8 +17,10 @@ std::vector<MenuTemplate> zarkane_menus()
                   {nullptr, 0, false},
                   // Greyed until a spread is run; leaving a mode greys it again.
                   {"&HTMLise", 907, true},
+                  // Greyed until TAROT.HTM exists.
+                  {"&Open Report", 908, true},
               }},
-             {"&Help", {{"&About..", 905, false}}},
+             {"&Help", {{"&Contents\tF1", 906, false}, {"&About..", 905, false}}},
          }},
     };
 }

@@ -4,6 +4,7 @@
 
 #include "platform/api.h"
 #include "runner/addresses.h"
+#include "runner/desktop_pages.h"
 #include "runner/module_variables.h"
 #include "runner/text_helpers.h"
 
@@ -69,6 +70,9 @@ int DirectDialog(int resource, DialogCallback construct, DialogCallback perMessa
             if (GetMessageA(&msg_sim_dialog, dialog, 0, 0) != 0) {
                 if (msg_sim_dialog.message == SIM_DIALOG_COMMAND) {
                     id = static_cast<int>(msg_sim_dialog.wParam);
+                } else if (msg_sim_dialog.message == WM_KEYDOWN && msg_sim_dialog.wParam == VK_F1) {
+                    // Help is one key away in every window.
+                    show_page(dialog, HelpPage);
                 } else {
                     IsDialogMessageA(dialog, &msg_sim_dialog);
                 }

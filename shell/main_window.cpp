@@ -7,6 +7,7 @@
 #include "cards/html_report.h"
 #include "cards/shuffle.h"
 #include "platform/api.h"
+#include "runner/desktop_pages.h"
 #include "runner/dialog_runner.h"
 #include "runner/module_variables.h"
 #include "runner/screen_effects.h"
@@ -67,6 +68,13 @@ void show_about()
     MessageBoxA(hWnd_sim_dialog, text, "About..", MB_OK);
 }
 
+// Spread > Open Report is there once the report exists.
+void enable_open_report()
+{
+    EnableMenuItem(GetMenu(hWnd_sim_dialog), CMD_OPEN_REPORT,
+                   MF_BYCOMMAND | (file_exists(REPORT_FILE) ? MF_ENABLED : MF_GRAYED));
+}
+
 }  // namespace
 
 void MainWindow1Con()
@@ -86,6 +94,7 @@ void MainWindow1Con()
         if (DefaultStartUpSpread[0] != '\0') auto_load_start_up_spread();
         if (ShowZKCursor) ::SetCursor(EmblemPointer);
         SetIcon(WindowIcon);
+        enable_open_report();
     }
     if (RunSpreadSelected == 1 && ran_cards_used[0] != -1) RefreshBitBlt();
 }
@@ -163,8 +172,15 @@ void MainWindow1KC(int command)
     case CMD_ABOUT:
         show_about();
         break;
+    case CMD_CONTENTS:
+        show_page(hWnd_sim_dialog, HelpPage);
+        break;
     case CMD_HTMLISE:
         html_module(ran_cards_used, ran_upsidedown);
+        enable_open_report();
+        break;
+    case CMD_OPEN_REPORT:
+        show_page(hWnd_sim_dialog, REPORT_FILE);
         break;
     default:
         break;

@@ -32,4 +32,6 @@ constexpr int CMD_RUN = 901;
 constexpr int CMD_EDIT = 902;
 constexpr int CMD_NEW = 903;
 constexpr int CMD_ABOUT = 905;
+constexpr int CMD_CONTENTS = 906;      // Help > Contents: the help page in the browser
+constexpr int CMD_OPEN_REPORT = 908;   // Spread > Open Report: TAROT.HTM in the browser
 constexpr int CMD_HTMLISE = 907;
