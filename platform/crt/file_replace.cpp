@@ -12,7 +12,7 @@
 
 #include "platform/crt.h"
 #include "platform/crt/host_path.h"
-#include "platform/crt/text_mode.h"
+#include "platform/portable/text_mode.h"
 
 namespace platform {
 namespace {
@@ -116,7 +116,7 @@ int replace_in_place(const std::string& path, const std::string& bytes, bool exi
 int file_replace(const char* path, const void* data, unsigned count, int flags)
 {
     if (!path || !*path || (!data && count > 0)) return -1;
-    const std::string bytes = crt::replacement_bytes(data, count, flags);
+    const std::string bytes = portable::replacement_bytes(data, count, flags);
     const std::optional<std::string> target = follow_links(crt::host_path(path));
     if (!target) return -1;
 

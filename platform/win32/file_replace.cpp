@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/crt/text_mode.h"
+#include "platform/portable/text_mode.h"
 #include "platform/win32/win32.h"
 
 namespace platform {
@@ -78,7 +78,7 @@ int rewrite_in_place(const char* path, const std::string& bytes)
 int file_replace(const char* path, const void* data, unsigned count, int flags)
 {
     if (!path || !*path || (!data && count > 0)) return -1;
-    const std::string bytes = crt::replacement_bytes(data, count, flags);
+    const std::string bytes = portable::replacement_bytes(data, count, flags);
     const ::DWORD before = ::GetFileAttributesA(path);
     if (before != INVALID_FILE_ATTRIBUTES && (before & FILE_ATTRIBUTE_DIRECTORY)) return -1;
 
