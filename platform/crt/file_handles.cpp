@@ -14,6 +14,7 @@
 #include "platform/layer_state.h"
 #include "platform/portable/open_flags.h"
 #include "platform/portable/text_mode.h"
+#include "platform/portable/write_all.h"
 
 namespace platform {
 namespace {
@@ -22,14 +23,15 @@ crt::FileTable& files() { return layer_state().files; }
 
 bool write_all(int fd, const char* data, std::size_t count)
 {
-    while (count > 0) {
-        const ssize_t written = ::write(fd, data, count);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        data += written;
-        count -= static_cast<std::size_t>(written);
-    }
-    return true;
+    return portable::write_all(
+        [fd](const char* from, std::size_t size) {
+            ssize_t written;
+            do {
+                written = ::write(fd, from, size);
+            } while (written < 0 && errno == EINTR);
+            return static_cast<long long>(written);
+        },
+        data, count);
 }
 
 ssize_t read_some(int fd, char* data, std::size_t count)
@@ -51,7 +53,7 @@ void make_owner_read_write(int fd)
 
 }  // namespace
 
-int crt::HostFile::close() { return m_fd < 0 ? 0 : ::close(std::exchange(m_fd, -1)); }
+bool crt::DescriptorTraits::close(int fd) { return ::close(fd) == 0; }
 
 int file_open(const char* path, int flags)
 {
@@ -113,8 +115,8 @@ int file_read(int handle, void* data, unsigned count)
         return got < 0 ? -1 : static_cast<int>(got);
     }
     const int fd = file->fd.get();
-    return portable::read_text([fd](char* into, unsigned room) { return static_cast<long long>(read_some(fd, into, room)); },
-                          out, count);
+    return portable::read_text(
+        [fd](char* into, unsigned room) { return static_cast<long long>(read_some(fd, into, room)); }, out, count);
 }
 
 long file_seek(int handle, long offset, int origin)
@@ -172,9 +174,9 @@ int file_close(int handle)
 {
     crt::OpenFile* file = files().find(handle);
     if (!file) return -1;
-    const int result = file->fd.close();
+    const bool closed = file->fd.close();
     files().remove(handle);
-    return result == 0 ? 0 : -1;
+    return closed ? 0 : -1;
 }
 
 int file_make_writable(const char* path)

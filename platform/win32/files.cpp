@@ -11,6 +11,7 @@
 
 #include "platform/portable/open_flags.h"
 #include "platform/portable/text_mode.h"
+#include "platform/portable/write_all.h"
 #include "platform/win32/win32.h"
 
 namespace platform {
@@ -27,14 +28,12 @@ bool is_open(int handle) { return text_modes().count(handle) != 0; }
 
 bool write_all(int fd, const char* data, std::size_t count)
 {
-    while (count > 0) {
-        const unsigned chunk = static_cast<unsigned>(std::min<std::size_t>(count, 1u << 30));
-        const int written = ::_write(fd, data, chunk);
-        if (written <= 0) return false;
-        data += written;
-        count -= static_cast<std::size_t>(written);
-    }
-    return true;
+    return portable::write_all(
+        [fd](const char* from, std::size_t size) {
+            const unsigned chunk = static_cast<unsigned>(std::min<std::size_t>(size, 1u << 30));
+            return static_cast<long long>(::_write(fd, from, chunk));
+        },
+        data, count);
 }
 
 }  // namespace
@@ -79,8 +78,8 @@ int file_read(int handle, void* data, unsigned count)
     if (!is_open(handle) || (!data && count > 0)) return -1;
     char* out = static_cast<char*>(data);
     if (!text_modes()[handle]) return ::_read(handle, out, count);
-    return portable::read_text([&](char* into, unsigned room) { return static_cast<long long>(::_read(handle, into, room)); },
-                          out, count);
+    return portable::read_text(
+        [&](char* into, unsigned room) { return static_cast<long long>(::_read(handle, into, room)); }, out, count);
 }
 
 long file_seek(int handle, long offset, int origin)
