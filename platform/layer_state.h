@@ -31,9 +31,9 @@
 #include "platform/controls/control_registry.h"
 #include "platform/controls/edit_state.h"
 #include "platform/controls/list_box_state.h"
-#include "platform/crt/file_search.h"
 #include "platform/crt/file_table.h"
 #include "platform/gdi/device_context.h"
+#include "platform/portable/file_searches.h"
 #include "platform/types.h"
 #include "platform/win/clock_source.h"
 #include "platform/win/desktop.h"
@@ -86,7 +86,7 @@ struct LayerState {
 
     // Files: closed when the world is replaced.
     crt::FileTable files;
-    crt::FileSearches file_searches;
+    portable::FileSearches file_searches;
 };
 
 // The live world, kept until the process ends (never torn down by the exit

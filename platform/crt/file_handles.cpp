@@ -11,8 +11,10 @@
 
 #include "platform/crt.h"
 #include "platform/crt/host_path.h"
-#include "platform/crt/text_mode.h"
 #include "platform/layer_state.h"
+#include "platform/portable/open_flags.h"
+#include "platform/portable/text_mode.h"
+#include "platform/portable/write_all.h"
 
 namespace platform {
 namespace {
@@ -21,14 +23,15 @@ crt::FileTable& files() { return layer_state().files; }
 
 bool write_all(int fd, const char* data, std::size_t count)
 {
-    while (count > 0) {
-        const ssize_t written = ::write(fd, data, count);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        data += written;
-        count -= static_cast<std::size_t>(written);
-    }
-    return true;
+    return portable::write_all(
+        [fd](const char* from, std::size_t size) {
+            ssize_t written;
+            do {
+                written = ::write(fd, from, size);
+            } while (written < 0 && errno == EINTR);
+            return static_cast<long long>(written);
+        },
+        data, count);
 }
 
 ssize_t read_some(int fd, char* data, std::size_t count)
@@ -50,18 +53,18 @@ void make_owner_read_write(int fd)
 
 }  // namespace
 
-int crt::HostFile::close() { return m_fd < 0 ? 0 : ::close(std::exchange(m_fd, -1)); }
+bool crt::DescriptorTraits::close(int fd) { return ::close(fd) == 0; }
 
 int file_open(const char* path, int flags)
 {
     if (!path) return -1;
+    const portable::OpenRequest request = portable::decode_open_flags(flags);
+    using Access = portable::OpenRequest::Access;
     int hostFlags = O_CLOEXEC;
-    if (flags & OPEN_READWRITE) hostFlags |= O_RDWR;
-    else if (flags & OPEN_WRITE) hostFlags |= O_WRONLY;
-    else hostFlags |= O_RDONLY;
-    if (flags & OPEN_CREATE) hostFlags |= O_CREAT;
-    if (flags & OPEN_TRUNCATE) hostFlags |= O_TRUNC;
-    if ((flags & OPEN_CREATE) && (flags & OPEN_EXCLUSIVE)) hostFlags |= O_EXCL;
+    hostFlags |= request.access == Access::ReadWrite ? O_RDWR : request.access == Access::Write ? O_WRONLY : O_RDONLY;
+    if (request.create) hostFlags |= O_CREAT;
+    if (request.truncate) hostFlags |= O_TRUNC;
+    if (request.exclusive) hostFlags |= O_EXCL;
 
     const std::string host = crt::host_path(path);
     struct stat before {};
@@ -83,7 +86,7 @@ int file_open(const char* path, int flags)
         return -1;
     }
     if (!existed) make_owner_read_write(fd);
-    return files().add({crt::HostFile(fd), (flags & OPEN_TEXT) != 0 && (flags & OPEN_BINARY) == 0});
+    return files().add({crt::HostFile(fd), request.text});
 }
 
 int file_create(const char* path)
@@ -98,7 +101,7 @@ int file_write(int handle, const void* data, unsigned count)
     const char* bytes = static_cast<const char*>(data);
     if (!file->text) return write_all(file->fd.get(), bytes, count) ? static_cast<int>(count) : -1;
 
-    const std::string stored = crt::with_crlf(bytes, count);
+    const std::string stored = portable::with_crlf(bytes, count);
     return write_all(file->fd.get(), stored.data(), stored.size()) ? static_cast<int>(count) : -1;
 }
 
@@ -112,8 +115,8 @@ int file_read(int handle, void* data, unsigned count)
         return got < 0 ? -1 : static_cast<int>(got);
     }
     const int fd = file->fd.get();
-    return crt::read_text([fd](char* into, unsigned room) { return static_cast<long long>(read_some(fd, into, room)); },
-                          out, count);
+    return portable::read_text(
+        [fd](char* into, unsigned room) { return static_cast<long long>(read_some(fd, into, room)); }, out, count);
 }
 
 long file_seek(int handle, long offset, int origin)
@@ -140,21 +143,16 @@ int file_eof(int handle)
 {
     crt::OpenFile* file = files().find(handle);
     if (!file) return -1;
-    const off_t position = ::lseek(file->fd.get(), 0, SEEK_CUR);
+    const int fd = file->fd.get();
+    const off_t position = ::lseek(fd, 0, SEEK_CUR);
     struct stat info {};
-    if (position < 0 || ::fstat(file->fd.get(), &info) != 0) return -1;
-    if (position >= info.st_size) return 1;
-    if (!file->text) return 0;
-    // In text mode only CR bytes left means the next read finds nothing.
-    char buffer[256];
-    for (off_t at = position; at < info.st_size;) {
-        const ssize_t got = ::pread(file->fd.get(), buffer, sizeof buffer, at);
-        if (got <= 0) return 1;
-        for (ssize_t i = 0; i < got; ++i)
-            if (buffer[i] != '\r') return 0;
-        at += got;
-    }
-    return 1;
+    const long long length = ::fstat(fd, &info) == 0 ? static_cast<long long>(info.st_size) : -1;
+    off_t at = position;
+    return portable::end_of_file(position, length, file->text, [fd, &at](char* into, unsigned room) {
+        const ssize_t got = ::pread(fd, into, room, at);
+        if (got > 0) at += got;
+        return static_cast<long long>(got);
+    });
 }
 
 long file_length(int handle)
@@ -176,9 +174,9 @@ int file_close(int handle)
 {
     crt::OpenFile* file = files().find(handle);
     if (!file) return -1;
-    const int result = file->fd.close();
+    const bool closed = file->fd.close();
     files().remove(handle);
-    return result == 0 ? 0 : -1;
+    return closed ? 0 : -1;
 }
 
 int file_make_writable(const char* path)

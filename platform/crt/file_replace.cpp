@@ -11,46 +11,26 @@
 #include <string>
 
 #include "platform/crt.h"
+#include "platform/crt/file_table.h"
 #include "platform/crt/host_path.h"
-#include "platform/crt/text_mode.h"
+#include "platform/portable/text_mode.h"
+#include "platform/portable/write_all.h"
 
 namespace platform {
 namespace {
 
-// Closes a descriptor when it goes out of scope.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor()
-    {
-        if (m_fd >= 0) ::close(m_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return m_fd; }
-    // Closes now; false when the close reports a failed write.
-    bool close()
-    {
-        const int fd = m_fd;
-        m_fd = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int m_fd;
-};
-
 bool write_all_at(int fd, const char* data, std::size_t count, off_t offset)
 {
-    while (count > 0) {
-        const ssize_t written = ::pwrite(fd, data, count, offset);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        data += written;
-        offset += written;
-        count -= static_cast<std::size_t>(written);
-    }
-    return true;
+    return portable::write_all(
+        [fd, &offset](const char* from, std::size_t size) {
+            ssize_t written;
+            do {
+                written = ::pwrite(fd, from, size, offset);
+            } while (written < 0 && errno == EINTR);
+            if (written > 0) offset += written;
+            return static_cast<long long>(written);
+        },
+        data, count);
 }
 
 // The file that a path finally names: symbolic links are followed, relative
@@ -93,7 +73,7 @@ mode_t new_file_mode()
 // stops the write while every old byte is still there.
 int replace_in_place(const std::string& path, const std::string& bytes, bool existed)
 {
-    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
+    crt::HostFile file(::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
     struct stat info {};
     if (file.get() < 0 || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
     if (!existed) ::fchmod(file.get(), new_file_mode());
@@ -116,7 +96,7 @@ int replace_in_place(const std::string& path, const std::string& bytes, bool exi
 int file_replace(const char* path, const void* data, unsigned count, int flags)
 {
     if (!path || !*path || (!data && count > 0)) return -1;
-    const std::string bytes = crt::replacement_bytes(data, count, flags);
+    const std::string bytes = portable::replacement_bytes(data, count, flags);
     const std::optional<std::string> target = follow_links(crt::host_path(path));
     if (!target) return -1;
 
@@ -131,7 +111,7 @@ int file_replace(const char* path, const void* data, unsigned count, int flags)
     std::string temporary = folder_of(*target) + "/.zqXXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) return replace_in_place(*target, bytes, existed);
-    Descriptor file(fd);
+    crt::HostFile file(fd);
 
     // The new file takes the old one's mode and owner; where the owner cannot
     // be kept, the old file is written in place instead.

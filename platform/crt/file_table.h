@@ -7,29 +7,17 @@
 #include <utility>
 #include <vector>
 
+#include "platform/portable/owned_handle.h"
+
 namespace platform::crt {
 
 // A host file descriptor, closed when its owner goes.
-class HostFile {
-public:
-    explicit HostFile(int fd) : m_fd(fd) {}
-    HostFile(HostFile&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
-    HostFile& operator=(HostFile&& other) noexcept
-    {
-        if (this != &other) {
-            close();
-            m_fd = std::exchange(other.m_fd, -1);
-        }
-        return *this;
-    }
-    ~HostFile() { close(); }
-    int get() const { return m_fd; }
-    // Closes it now; the result is the host's (0, or -1 when the close failed).
-    int close();
-
-private:
-    int m_fd;
+struct DescriptorTraits {
+    static int invalid() { return -1; }
+    // The host's close (in file_handles.cpp, so this header needs no system one).
+    static bool close(int fd);
 };
+using HostFile = portable::OwnedHandle<DescriptorTraits>;
 
 struct OpenFile {
     HostFile fd;

@@ -1,7 +1,6 @@
 // One clock for timers, pauses and the calendar time, real or virtual.
 #include "platform/clock.h"
 
-#include <cstdlib>
 #include <thread>
 
 #include "platform/layer_state.h"
@@ -15,20 +14,6 @@ namespace {
 // The virtual calendar starts on a fixed date (15 March 2024, 09:30 UTC) so
 // that seeds taken from it are the same in every test run.
 constexpr std::int64_t VIRTUAL_CALENDAR_START = 1710495000;
-
-}  // namespace
-
-std::optional<std::int64_t> pinned_calendar_start()
-{
-    const char* text = std::getenv("ZARKANE_CALENDAR_START");
-    if (!text || !*text) return std::nullopt;
-    char* end = nullptr;
-    const long long value = std::strtoll(text, &end, 10);
-    if (*end != '\0' || value < 0) return std::nullopt;
-    return value;
-}
-
-namespace {
 
 ClockState& state() { return layer_state().clock; }
 
@@ -85,18 +70,11 @@ void wait_next_second()
         win::pause_until((win::clock::now_ms() / 1000 + 1) * 1000);
         return;
     }
-    const auto pause_to_next_real_second = [] {
+    portable::wait_next_calendar_second(win::clock::state().pinned_calendar, calendar_time, [] {
         const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
         const auto into_second = std::chrono::duration_cast<std::chrono::milliseconds>(since_epoch).count() % 1000;
         win::pause_until(win::clock::now_ms() + 1000 - into_second + 1);
-    };
-    if (auto& pinned = win::clock::state().pinned_calendar) {
-        pause_to_next_real_second();
-        ++*pinned;
-        return;
-    }
-    const std::int64_t start = calendar_time();
-    while (calendar_time() == start) pause_to_next_real_second();
+    });
 }
 
 void random_seed(unsigned seed) { layer_state().random_seed = seed; }

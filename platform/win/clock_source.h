@@ -6,16 +6,14 @@
 #include <cstdint>
 #include <optional>
 
-namespace platform::win::clock {
+#include "platform/portable/pinned_calendar.h"
 
-// ZARKANE_CALENDAR_START pins the real clock's calendar to a second, which
-// then moves on one second at each wait for the next second: two runs of the
-// program draw the same cards, whichever system they run on.
-std::optional<std::int64_t> pinned_calendar_start();
+namespace platform::win::clock {
 
 struct ClockState {
     bool is_virtual = true;
-    std::optional<std::int64_t> pinned_calendar = pinned_calendar_start();
+    // The real clock's calendar, when the environment pins it.
+    std::optional<std::int64_t> pinned_calendar = portable::pinned_calendar_start();
     std::int64_t virtual_ms = 0;
     std::chrono::steady_clock::time_point real_start = std::chrono::steady_clock::now();
 };

@@ -9,8 +9,9 @@
 #include "platform/messages.h"
 #include "platform/queue.h"
 #include "platform/resources.h"
+#include "platform/portable/dialog_units.h"
+#include "platform/portable/template_lookup.h"
 #include "platform/window.h"
-#include "platform/win/dialog_units.h"
 #include "platform/win/menu_object.h"
 #include "platform/win/window_manager.h"
 
@@ -42,21 +43,10 @@ LRESULT dialog_window_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     }
 }
 
-const DialogTemplate* find_template(const ResourceBundle& bundle, int id)
-{
-    for (const DialogTemplate& t : bundle.dialogs) {
-        if (t.id == id) return &t;
-    }
-    return nullptr;
-}
-
 HMENU menu_for(const ResourceBundle& bundle, int menuId)
 {
-    if (!menuId) return nullptr;
-    for (const MenuTemplate& m : bundle.menus) {
-        if (m.id == menuId) return create_menu(m);
-    }
-    return nullptr;
+    const MenuTemplate* menu = menuId ? portable::find_template(bundle.menus, menuId) : nullptr;
+    return menu ? create_menu(*menu) : nullptr;
 }
 
 }  // namespace
@@ -76,11 +66,13 @@ namespace platform {
 HWND CreateDialogParamA(HINSTANCE instance, int templateId, HWND owner, DLGPROC dialogProc, LPARAM param)
 {
     using namespace win;
+    using portable::dlu_to_px_x;
+    using portable::dlu_to_px_y;
     const ResourceBundle* bundle = instance_resources(instance);
-    const DialogTemplate* t = bundle ? find_template(*bundle, templateId) : nullptr;
+    const DialogTemplate* t = bundle ? portable::find_template(bundle->dialogs, templateId) : nullptr;
     if (!t) return nullptr;
     const bool has_font = (t->style & DS_SETFONT) && t->fontName;
-    const BaseUnits units = has_font ? dialog_base_units(t->fontName, t->pointSize) : BaseUnits{};
+    const portable::BaseUnits units = portable::template_base_units(*t);
     const HMENU menu = menu_for(*bundle, t->menuId);
     const DWORD style = t->style & ~(WS_CHILD | WS_VISIBLE);
     const SIZE size = window_size_for_client(style, menu != nullptr, dlu_to_px_x(t->cx, units), dlu_to_px_y(t->cy, units));

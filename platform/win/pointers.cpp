@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 
+#include "platform/portable/resource_pictures.h"
+#include "platform/portable/template_lookup.h"
 #include "platform/resources.h"
 #include "platform/window.h"
 #include "platform/win/desktop.h"
@@ -109,20 +111,11 @@ HCURSOR LoadCursorA(HINSTANCE instance, int id)
             return nullptr;
         }
     } else {
-        const CursorTemplate* found = nullptr;
-        for (const CursorTemplate& c : bundle->cursors) {
-            if (c.id == id) found = &c;
-        }
+        const CursorTemplate* found = portable::find_template(bundle->cursors, id);
         if (!found) return nullptr;
         p->image.hotX = found->hotX;
         p->image.hotY = found->hotY;
-        for (std::size_t y = 0; y < found->rows.size() && y < 32; ++y) {
-            const char* row = found->rows[y];
-            for (int x = 0; row && x < 32 && row[x]; ++x) {
-                const char ch = row[x];
-                p->image.pixels[y * 32 + x] = ch == '#' ? 1 : ch == 'o' ? 2 : ch == '~' ? 3 : 0;
-            }
-        }
+        p->image.pixels = portable::pointer_pixels(*found);
     }
     const std::uintptr_t handle = t.pointers.add(std::move(p));
     t.loaded_pointers[key] = handle;
@@ -137,26 +130,12 @@ HICON LoadIconA(HINSTANCE instance, int id)
     if (!bundle) return nullptr;
     const auto key = std::make_pair(static_cast<const void*>(bundle), id);
     if (auto it = t.loaded_icons.find(key); it != t.loaded_icons.end()) return reinterpret_cast<HICON>(it->second);
-    const IconTemplate* found = nullptr;
-    for (const IconTemplate& i : bundle->icons) {
-        if (i.id == id) found = &i;
-    }
+    const IconTemplate* found = portable::find_template(bundle->icons, id);
     if (!found || found->width <= 0 || found->height <= 0) return nullptr;
     auto icon = std::make_unique<backend::IconImage>();
     icon->width = found->width;
     icon->height = found->height;
-    icon->argb.assign(static_cast<std::size_t>(found->width) * found->height, 0);
-    for (int y = 0; y < found->height && y < static_cast<int>(found->rows.size()); ++y) {
-        const char* row = found->rows[y];
-        for (int x = 0; row && x < found->width && row[x]; ++x) {
-            for (const IconPaletteEntry& e : found->palette) {
-                if (e.key == row[x] && row[x] != ' ') {
-                    icon->argb[y * found->width + x] = 0xFF000000u | (GetRValue(e.colour) << 16) |
-                                                       (GetGValue(e.colour) << 8) | GetBValue(e.colour);
-                }
-            }
-        }
-    }
+    icon->argb = portable::icon_pixels(*found);
     const std::uintptr_t handle = t.icons.add(std::move(icon));
     t.loaded_icons[key] = handle;
     return reinterpret_cast<HICON>(handle);

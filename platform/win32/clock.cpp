@@ -3,25 +3,15 @@
 #include <ctime>
 #include <optional>
 
+#include "platform/portable/pinned_calendar.h"
 #include "platform/win32/win32.h"
 
 namespace platform {
 namespace {
 
-// ZARKANE_CALENDAR_START pins the calendar to a second, which then moves on
-// one second at each wait for the next second: two runs draw the same cards.
 std::optional<std::int64_t>& pinned_calendar()
 {
-    static std::optional<std::int64_t> pinned = [] {
-        std::optional<std::int64_t> start;
-        const char* text = std::getenv("ZARKANE_CALENDAR_START");
-        if (text && *text) {
-            char* end = nullptr;
-            const long long value = std::strtoll(text, &end, 10);
-            if (end && *end == '\0' && value >= 0) start = value;
-        }
-        return start;
-    }();
+    static std::optional<std::int64_t> pinned = portable::pinned_calendar_start();
     return pinned;
 }
 
@@ -47,13 +37,8 @@ void Sleep(DWORD milliseconds) { ::Sleep(milliseconds); }
 
 void wait_next_second()
 {
-    if (auto& pinned = pinned_calendar()) {
-        ::Sleep(1000 - milliseconds_into_second() + 1);
-        ++*pinned;
-        return;
-    }
-    const std::int64_t start = calendar_time();
-    while (calendar_time() == start) ::Sleep(1000 - milliseconds_into_second() + 1);
+    portable::wait_next_calendar_second(pinned_calendar(), calendar_time,
+                                        [] { ::Sleep(1000 - milliseconds_into_second() + 1); });
 }
 
 // The C runtime's rand() is the very sequence our own layer computes.

@@ -1,7 +1,7 @@
 // Builds DLGTEMPLATEs from our templates and places their dialogs in pixels.
 #include "platform/win32/dialog_template.h"
 
-#include "platform/win/dialog_units.h"
+#include "platform/portable/dialog_units.h"
 #include "platform/win32/font_faces.h"
 
 namespace platform::win32 {
@@ -43,12 +43,6 @@ void put_class(std::vector<WORD>& out, const char* className)
 
 short clamp_short(int v) { return static_cast<short>(v < -32768 ? -32768 : v > 32767 ? 32767 : v); }
 
-win::BaseUnits units_of(const DialogTemplate& t)
-{
-    if ((t.style & DS_SETFONT) && t.fontName) return win::dialog_base_units(t.fontName, t.pointSize);
-    return {};
-}
-
 }  // namespace
 
 std::vector<WORD> build_dialog_template(const DialogTemplate& t)
@@ -80,15 +74,17 @@ std::vector<WORD> build_dialog_template(const DialogTemplate& t)
 
 void place_dialog_in_pixels(::HWND dialog, const DialogTemplate& t, ::HMENU menu)
 {
-    const win::BaseUnits units = units_of(t);
+    using portable::dlu_to_px_x;
+    using portable::dlu_to_px_y;
+    const portable::BaseUnits units = portable::template_base_units(t);
     if (menu) ::SetMenu(dialog, menu);
 
     const DWORD style = static_cast<DWORD>(::GetWindowLongA(dialog, GWL_STYLE));
     const DWORD exStyle = static_cast<DWORD>(::GetWindowLongA(dialog, GWL_EXSTYLE));
-    ::RECT frame{0, 0, win::dlu_to_px_x(t.cx, units), win::dlu_to_px_y(t.cy, units)};
+    ::RECT frame{0, 0, dlu_to_px_x(t.cx, units), dlu_to_px_y(t.cy, units)};
     ::AdjustWindowRectEx(&frame, style, menu != nullptr, exStyle);
     // The place is measured from the owner's client area, as for any dialog.
-    ::POINT at{win::dlu_to_px_x(t.x, units), win::dlu_to_px_y(t.y, units)};
+    ::POINT at{dlu_to_px_x(t.x, units), dlu_to_px_y(t.y, units)};
     if (const ::HWND owner = ::GetWindow(dialog, GW_OWNER)) ::ClientToScreen(owner, &at);
     ::SetWindowPos(dialog, nullptr, at.x + frame.left, at.y + frame.top, frame.right - frame.left,
                    frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -96,8 +92,8 @@ void place_dialog_in_pixels(::HWND dialog, const DialogTemplate& t, ::HMENU menu
     ::HWND control = ::GetWindow(dialog, GW_CHILD);
     for (const DialogControlTemplate& c : t.controls) {
         if (!control) break;
-        ::SetWindowPos(control, nullptr, win::dlu_to_px_x(c.x, units), win::dlu_to_px_y(c.y, units),
-                       win::dlu_to_px_x(c.cx, units), win::dlu_to_px_y(c.cy, units), SWP_NOZORDER | SWP_NOACTIVATE);
+        ::SetWindowPos(control, nullptr, dlu_to_px_x(c.x, units), dlu_to_px_y(c.y, units),
+                       dlu_to_px_x(c.cx, units), dlu_to_px_y(c.cy, units), SWP_NOZORDER | SWP_NOACTIVATE);
         control = ::GetWindow(control, GW_HWNDNEXT);
     }
 }

@@ -1,5 +1,6 @@
 // Dialogs from our templates, the dialog manager's keys, controls by id and
 // message boxes, forwarded to user32.
+#include "platform/portable/template_lookup.h"
 #include "platform/win32/dialog_template.h"
 #include "platform/win32/menus.h"
 
@@ -34,19 +35,10 @@ INT_PTR CALLBACK dialog_adapter(::HWND hwnd, ::UINT message, ::WPARAM wParam, ::
     return proc(as<HWND>(hwnd), message, wParam, lParam);
 }
 
-const DialogTemplate* find_dialog(const ResourceBundle& bundle, int id)
-{
-    for (const DialogTemplate& t : bundle.dialogs)
-        if (t.id == id) return &t;
-    return nullptr;
-}
-
 ::HMENU menu_of(const ResourceBundle& bundle, int id)
 {
-    if (!id) return nullptr;
-    for (const MenuTemplate& m : bundle.menus)
-        if (m.id == id) return win32::make_menu(m);
-    return nullptr;
+    const MenuTemplate* menu = id ? portable::find_template(bundle.menus, id) : nullptr;
+    return menu ? win32::make_menu(*menu) : nullptr;
 }
 
 }  // namespace
@@ -54,7 +46,7 @@ const DialogTemplate* find_dialog(const ResourceBundle& bundle, int id)
 HWND CreateDialogParamA(HINSTANCE instance, int templateId, HWND owner, DLGPROC dialogProc, LPARAM param)
 {
     const ResourceBundle* bundle = instance_resources(instance);
-    const DialogTemplate* t = bundle ? find_dialog(*bundle, templateId) : nullptr;
+    const DialogTemplate* t = bundle ? portable::find_template(bundle->dialogs, templateId) : nullptr;
     if (!t) return nullptr;
     const std::vector<WORD> bytes = win32::build_dialog_template(*t);
     DialogStart start{dialogProc, param, t, menu_of(*bundle, t->menuId)};

@@ -4,46 +4,31 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/crt/text_mode.h"
+#include "platform/portable/owned_handle.h"
+#include "platform/portable/text_mode.h"
+#include "platform/portable/write_all.h"
 #include "platform/win32/win32.h"
 
 namespace platform {
 namespace {
 
-// Closes a Win32 file handle when it goes out of scope.
-class FileHandle {
-public:
-    explicit FileHandle(HANDLE handle) : m_handle(handle) {}
-    ~FileHandle()
-    {
-        if (valid()) ::CloseHandle(m_handle);
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    bool valid() const { return m_handle != INVALID_HANDLE_VALUE; }
-    HANDLE get() const { return m_handle; }
-    // Closes now; false when the close reports a failure.
-    bool close()
-    {
-        const HANDLE h = m_handle;
-        m_handle = INVALID_HANDLE_VALUE;
-        return ::CloseHandle(h) != 0;
-    }
-
-private:
-    HANDLE m_handle;
+// A Win32 file handle, closed when its owner goes.
+struct FileTraits {
+    static HANDLE invalid() { return INVALID_HANDLE_VALUE; }
+    static bool close(HANDLE file) { return ::CloseHandle(file) != 0; }
 };
+using FileHandle = portable::OwnedHandle<FileTraits>;
 
 bool write_all(HANDLE file, const std::string& bytes)
 {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ::DWORD written = 0;
-        const ::DWORD chunk = static_cast<::DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
-        if (!::WriteFile(file, bytes.data() + done, chunk, &written, nullptr) || written == 0) return false;
-        done += written;
-    }
-    return ::FlushFileBuffers(file) != 0;
+    const bool written = portable::write_all(
+        [file](const char* from, std::size_t size) {
+            ::DWORD done = 0;
+            const ::DWORD chunk = static_cast<::DWORD>(std::min<std::size_t>(size, 1u << 30));
+            return ::WriteFile(file, from, chunk, &done, nullptr) ? static_cast<long long>(done) : -1LL;
+        },
+        bytes.data(), bytes.size());
+    return written && ::FlushFileBuffers(file) != 0;
 }
 
 std::string folder_of(const std::string& path)
@@ -78,7 +63,7 @@ int rewrite_in_place(const char* path, const std::string& bytes)
 int file_replace(const char* path, const void* data, unsigned count, int flags)
 {
     if (!path || !*path || (!data && count > 0)) return -1;
-    const std::string bytes = crt::replacement_bytes(data, count, flags);
+    const std::string bytes = portable::replacement_bytes(data, count, flags);
     const ::DWORD before = ::GetFileAttributesA(path);
     if (before != INVALID_FILE_ATTRIBUTES && (before & FILE_ATTRIBUTE_DIRECTORY)) return -1;
 

@@ -9,7 +9,9 @@
 #include <map>
 #include <string>
 
-#include "platform/crt/text_mode.h"
+#include "platform/portable/open_flags.h"
+#include "platform/portable/text_mode.h"
+#include "platform/portable/write_all.h"
 #include "platform/win32/win32.h"
 
 namespace platform {
@@ -26,14 +28,12 @@ bool is_open(int handle) { return text_modes().count(handle) != 0; }
 
 bool write_all(int fd, const char* data, std::size_t count)
 {
-    while (count > 0) {
-        const unsigned chunk = static_cast<unsigned>(std::min<std::size_t>(count, 1u << 30));
-        const int written = ::_write(fd, data, chunk);
-        if (written <= 0) return false;
-        data += written;
-        count -= static_cast<std::size_t>(written);
-    }
-    return true;
+    return portable::write_all(
+        [fd](const char* from, std::size_t size) {
+            const unsigned chunk = static_cast<unsigned>(std::min<std::size_t>(size, 1u << 30));
+            return static_cast<long long>(::_write(fd, from, chunk));
+        },
+        data, count);
 }
 
 }  // namespace
@@ -43,13 +43,13 @@ int file_open(const char* path, int flags)
     if (!path || !*path) return -1;
     const DWORD attributes = ::GetFileAttributesA(path);
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return -1;
+    const portable::OpenRequest request = portable::decode_open_flags(flags);
+    using Access = portable::OpenRequest::Access;
     int crtFlags = _O_BINARY | _O_NOINHERIT;
-    if (flags & OPEN_READWRITE) crtFlags |= _O_RDWR;
-    else if (flags & OPEN_WRITE) crtFlags |= _O_WRONLY;
-    else crtFlags |= _O_RDONLY;
-    if (flags & OPEN_CREATE) crtFlags |= _O_CREAT;
-    if (flags & OPEN_TRUNCATE) crtFlags |= _O_TRUNC;
-    if ((flags & OPEN_CREATE) && (flags & OPEN_EXCLUSIVE)) crtFlags |= _O_EXCL;
+    crtFlags |= request.access == Access::ReadWrite ? _O_RDWR : request.access == Access::Write ? _O_WRONLY : _O_RDONLY;
+    if (request.create) crtFlags |= _O_CREAT;
+    if (request.truncate) crtFlags |= _O_TRUNC;
+    if (request.exclusive) crtFlags |= _O_EXCL;
     const int fd = ::_open(path, crtFlags, _S_IREAD | _S_IWRITE);
     if (fd < 0) return -1;
     // Only files on a disk: a device name (CON, NUL, COM1) or a pipe is refused.
@@ -58,7 +58,7 @@ int file_open(const char* path, int flags)
         ::_close(fd);
         return -1;
     }
-    text_modes()[fd] = (flags & OPEN_TEXT) != 0 && (flags & OPEN_BINARY) == 0;
+    text_modes()[fd] = request.text;
     return fd;
 }
 
@@ -69,7 +69,7 @@ int file_write(int handle, const void* data, unsigned count)
     if (!is_open(handle) || (!data && count > 0)) return -1;
     const char* bytes = static_cast<const char*>(data);
     if (!text_modes()[handle]) return write_all(handle, bytes, count) ? static_cast<int>(count) : -1;
-    const std::string stored = crt::with_crlf(bytes, count);
+    const std::string stored = portable::with_crlf(bytes, count);
     return write_all(handle, stored.data(), stored.size()) ? static_cast<int>(count) : -1;
 }
 
@@ -78,8 +78,8 @@ int file_read(int handle, void* data, unsigned count)
     if (!is_open(handle) || (!data && count > 0)) return -1;
     char* out = static_cast<char*>(data);
     if (!text_modes()[handle]) return ::_read(handle, out, count);
-    return crt::read_text([&](char* into, unsigned room) { return static_cast<long long>(::_read(handle, into, room)); },
-                          out, count);
+    return portable::read_text(
+        [&](char* into, unsigned room) { return static_cast<long long>(::_read(handle, into, room)); }, out, count);
 }
 
 long file_seek(int handle, long offset, int origin)
@@ -95,21 +95,12 @@ int file_eof(int handle)
 {
     if (!is_open(handle)) return -1;
     const long position = ::_lseek(handle, 0, SEEK_CUR);
-    const long length = ::_filelength(handle);
-    if (position < 0 || length < 0) return -1;
-    if (position >= length) return 1;
-    if (!text_modes()[handle]) return 0;
-    // In text mode, only CR bytes left means the next read finds nothing.
-    char buffer[256];
-    int result = 1;
-    for (long at = position; at < length && result == 1;) {
-        const int got = ::_read(handle, buffer, sizeof buffer);
-        if (got <= 0) break;
-        for (int i = 0; i < got; ++i)
-            if (buffer[i] != '\r') result = 0;
-        at += got;
-    }
-    ::_lseek(handle, position, SEEK_SET);
+    const int result = portable::end_of_file(position, ::_filelength(handle), text_modes()[handle],
+                                             [handle](char* into, unsigned room) {
+                                                 return static_cast<long long>(::_read(handle, into, room));
+                                             });
+    // The text-mode look ahead read on from here; the position stays.
+    if (position >= 0) ::_lseek(handle, position, SEEK_SET);
     return result;
 }
 

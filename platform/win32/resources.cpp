@@ -1,17 +1,19 @@
 // Instance handles naming resource bundles, and the bundles' pointers and
 // icons made into Win32 cursors and icons from their character rows.
+#include <algorithm>
 #include <map>
 #include <utility>
 #include <vector>
 
+#include "platform/portable/resource_pictures.h"
+#include "platform/portable/template_lookup.h"
 #include "platform/win32/win32.h"
 
 namespace platform {
 namespace {
 
 using win32::as;
-
-constexpr int PointerSize = 32;
+using portable::POINTER_SIZE;
 
 // Each bundle's pointers and icons are made once and live as long as the
 // program: a class keeps using the one it was given.
@@ -27,39 +29,33 @@ std::map<std::pair<const ResourceBundle*, int>, ::HICON>& made_icons()
     return made;
 }
 
-char row_char(const std::vector<const char*>& rows, int x, int y)
-{
-    if (y >= static_cast<int>(rows.size()) || !rows[y]) return '.';
-    for (int i = 0; i <= x; ++i)
-        if (rows[y][i] == '\0') return '.';
-    return rows[y][x];
-}
-
-// '.' transparent (AND 1, XOR 0), '#' black (0, 0), 'o' white (0, 1),
-// '~' inverted (1, 1): the masks' bits run from the high bit of each byte.
+// The masks' bits run from the high bit of each byte: clear is AND 1, XOR 0;
+// black 0, 0; white 0, 1; inverted 1, 1.
 ::HCURSOR make_cursor(const CursorTemplate& t)
 {
-    constexpr int RowBytes = PointerSize / 8;
-    std::vector<BYTE> andMask(RowBytes * PointerSize, 0);
-    std::vector<BYTE> xorMask(RowBytes * PointerSize, 0);
-    for (int y = 0; y < PointerSize; ++y) {
-        for (int x = 0; x < PointerSize; ++x) {
-            const char c = row_char(t.rows, x, y);
+    constexpr int RowBytes = POINTER_SIZE / 8;
+    const portable::PointerPixels pixels = portable::pointer_pixels(t);
+    std::vector<BYTE> andMask(RowBytes * POINTER_SIZE, 0);
+    std::vector<BYTE> xorMask(RowBytes * POINTER_SIZE, 0);
+    for (int y = 0; y < POINTER_SIZE; ++y) {
+        for (int x = 0; x < POINTER_SIZE; ++x) {
+            const std::uint8_t pixel = pixels[y * POINTER_SIZE + x];
             const BYTE bit = static_cast<BYTE>(0x80 >> (x % 8));
             const int at = y * RowBytes + x / 8;
-            if (c != '#' && c != 'o') andMask[at] |= bit;
-            if (c == 'o' || c == '~') xorMask[at] |= bit;
+            if (pixel == portable::POINTER_CLEAR || pixel == portable::POINTER_INVERTED) andMask[at] |= bit;
+            if (pixel == portable::POINTER_WHITE || pixel == portable::POINTER_INVERTED) xorMask[at] |= bit;
         }
     }
-    return ::CreateCursor(win32::module_instance(), t.hotX, t.hotY, PointerSize, PointerSize, andMask.data(),
+    return ::CreateCursor(win32::module_instance(), t.hotX, t.hotY, POINTER_SIZE, POINTER_SIZE, andMask.data(),
                           xorMask.data());
 }
 
-// The colour picture in a 32-bit top-down bitmap, its transparent pixels in
-// the monochrome mask.
+// The colour picture in a 32-bit top-down bitmap, its clear pixels in the
+// monochrome mask.
 ::HICON make_icon(const IconTemplate& t)
 {
-    if (t.width <= 0 || t.height <= 0) return nullptr;
+    const std::vector<std::uint32_t> argb = portable::icon_pixels(t);
+    if (argb.empty()) return nullptr;
     ::BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(::BITMAPINFOHEADER);
     info.bmiHeader.biWidth = t.width;
@@ -70,26 +66,13 @@ char row_char(const std::vector<const char*>& rows, int x, int y)
     void* bits = nullptr;
     const ::HBITMAP colour = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (!colour) return nullptr;
+    std::copy(argb.begin(), argb.end(), static_cast<std::uint32_t*>(bits));
     const int maskRowBytes = (t.width + 15) / 16 * 2;
     std::vector<BYTE> mask(static_cast<std::size_t>(maskRowBytes) * t.height, 0);
-    auto* pixels = static_cast<std::uint32_t*>(bits);
     for (int y = 0; y < t.height; ++y) {
         for (int x = 0; x < t.width; ++x) {
-            const char key = row_char(t.rows, x, y);
-            COLORREF c = 0;
-            bool found = false;
-            for (const IconPaletteEntry& e : t.palette) {
-                if (e.key == key) {
-                    c = e.colour;
-                    found = true;
-                }
-            }
-            if (key == ' ' || !found) {
+            if (argb[static_cast<std::size_t>(y) * t.width + x] == 0)
                 mask[static_cast<std::size_t>(y) * maskRowBytes + x / 8] |= static_cast<BYTE>(0x80 >> (x % 8));
-                pixels[y * t.width + x] = 0;
-            } else {
-                pixels[y * t.width + x] = 0xFF000000u | (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
-            }
         }
     }
     const ::HBITMAP maskBitmap = ::CreateBitmap(t.width, t.height, 1, 1, mask.data());
@@ -127,13 +110,11 @@ HCURSOR LoadCursorA(HINSTANCE instance, int id)
     const ResourceBundle* bundle = instance_resources(instance);
     const auto key = std::make_pair(bundle, id);
     if (const auto it = made_cursors().find(key); it != made_cursors().end()) return as<HCURSOR>(it->second);
-    for (const CursorTemplate& t : bundle->cursors) {
-        if (t.id != id) continue;
-        const ::HCURSOR made = make_cursor(t);
-        if (made) made_cursors()[key] = made;
-        return as<HCURSOR>(made);
-    }
-    return nullptr;
+    const CursorTemplate* found = portable::find_template(bundle->cursors, id);
+    if (!found) return nullptr;
+    const ::HCURSOR made = make_cursor(*found);
+    if (made) made_cursors()[key] = made;
+    return as<HCURSOR>(made);
 }
 
 HICON LoadIconA(HINSTANCE instance, int id)
@@ -142,13 +123,11 @@ HICON LoadIconA(HINSTANCE instance, int id)
     const ResourceBundle* bundle = instance_resources(instance);
     const auto key = std::make_pair(bundle, id);
     if (const auto it = made_icons().find(key); it != made_icons().end()) return as<HICON>(it->second);
-    for (const IconTemplate& t : bundle->icons) {
-        if (t.id != id) continue;
-        const ::HICON made = make_icon(t);
-        if (made) made_icons()[key] = made;
-        return as<HICON>(made);
-    }
-    return nullptr;
+    const IconTemplate* found = portable::find_template(bundle->icons, id);
+    if (!found) return nullptr;
+    const ::HICON made = make_icon(*found);
+    if (made) made_icons()[key] = made;
+    return as<HICON>(made);
 }
 
 }  // namespace platform

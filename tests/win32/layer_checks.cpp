@@ -2,10 +2,10 @@
 // must do as our own layer does, through the public headers only. Prints each
 // failed check and ends with the count of checks passed and failed.
 #include <cstdio>
-#include <cstring>
+#include <filesystem>
 #include <string>
-#include <vector>
 
+#include "file_contract/file_contract_checks.h"
 #include "platform/api.h"
 
 using namespace platform;
@@ -25,56 +25,21 @@ void check(bool ok, const char* what)
     ++failures;
 }
 
-std::string read_all(const char* path, int mode)
+// The file contract, each check in a new empty folder of its own.
+void file_contract_holds()
 {
-    const int file = file_open(path, OPEN_READ | mode);
-    if (file < 0) return "<missing>";
-    std::string text;
-    char buffer[64];
-    for (int got; (got = file_read(file, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(got));
-    file_close(file);
-    return text;
-}
-
-std::vector<std::string> listing(const char* pattern)
-{
-    std::vector<std::string> names;
-    FindData found;
-    const long search = find_first(pattern, &found);
-    if (search < 0) return names;
-    do names.emplace_back(found.name);
-    while (find_next(search, &found) == 0);
-    find_close(search);
-    return names;
-}
-
-void files_keep_the_linux_bytes()
-{
-    const int file = file_open("text.txt", OPEN_WRITE | OPEN_CREATE | OPEN_TRUNCATE | OPEN_TEXT);
-    check(file >= 0 && file_write(file, "a\nb\r\n", 5) == 5, "a text-mode write counts the characters given");
-    file_close(file);
-    check(read_all("text.txt", OPEN_BINARY) == "a\r\nb\r\r\n", "each LF written in text mode reaches the disk as CR LF");
-    check(read_all("text.txt", OPEN_TEXT) == "a\nb\n", "a text-mode read drops every CR");
-    check(read_all("TEXT.TXT", OPEN_BINARY) == "a\r\nb\r\r\n", "a name is found in any letter case");
-
-    check(file_replace("spread.zks", "x\ny", 3, OPEN_TEXT) == 0, "file_replace makes a new file");
-    check(file_replace("spread.zks", "z\n", 2, OPEN_TEXT) == 0, "file_replace replaces a file");
-    check(read_all("spread.zks", OPEN_BINARY) == "z\r\n", "file_replace writes the text-mode bytes");
-    check(file_open("folder-that-is-not-there/x.zks", OPEN_READ) == -1, "a file in a missing folder is not opened");
-    check(file_replace("folder-that-is-not-there/x.zks", "x", 1, 0) == -1, "file_replace reports a failed write");
-    check(file_open(".", OPEN_READ) == -1 && file_open("NUL", OPEN_READ) == -1, "folders and devices are refused");
-}
-
-// Windows itself would also match "c.zksx" by its short name C~1.ZKS.
-void listings_are_matched_and_sorted_as_on_linux()
-{
-    for (const char* name : {"b.zks", "A.ZKS", "c.zksx"}) {
-        const int file = file_create(name);
-        file_close(file);
+    namespace fs = std::filesystem;
+    const fs::path start = fs::current_path();
+    for (const file_contract::Check& c : file_contract::checks()) {
+        const fs::path folder = start / (std::string("contract-") + c.name);
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        fs::current_path(folder);
+        const file_contract::Failures found = c.run();
+        fs::current_path(start);
+        for (const std::string& failure : found) check(false, (std::string(c.name) + ": " + failure).c_str());
+        if (found.empty()) check(true, c.name);
     }
-    const std::vector<std::string> found = listing("*.ZKS");
-    check(found == std::vector<std::string>({"A.ZKS", "b.zks", "spread.zks"}),
-          "*.ZKS lists long names that match, sorted by their upper-cased names, and no leftover file");
 }
 
 void random_is_our_sequence()
@@ -176,8 +141,7 @@ void dialogs_are_built_from_our_templates()
 
 int main()
 {
-    files_keep_the_linux_bytes();
-    listings_are_matched_and_sorted_as_on_linux();
+    file_contract_holds();
     random_is_our_sequence();
     dialogs_are_built_from_our_templates();
     std::printf("win32: %d passed, %d failed\n", passes, failures);

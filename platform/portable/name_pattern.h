@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-namespace platform::crt {
+namespace platform::portable {
 
 inline char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
@@ -41,4 +41,4 @@ inline bool listed_before(const char* a, const char* b)
     return ua != ub ? ua < ub : std::strcmp(a, b) < 0;
 }
 
-}  // namespace platform::crt
+}  // namespace platform::portable

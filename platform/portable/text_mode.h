@@ -1,4 +1,5 @@
-// The line-end translation of text-mode reads and writes.
+// The line-end translation of text-mode reads and writes, and where a
+// text-mode file ends.
 #pragma once
 
 #include <algorithm>
@@ -7,7 +8,11 @@
 
 #include "platform/crt.h"
 
-namespace platform::crt {
+namespace platform::portable {
+
+// Whether files opened (or replaced) with these flags translate line ends:
+// OPEN_TEXT without OPEN_BINARY.
+inline bool is_text_mode(int flags) { return (flags & OPEN_TEXT) && !(flags & OPEN_BINARY); }
 
 // The bytes that reach the disk for count source characters: each LF becomes CR LF.
 inline std::string with_crlf(const char* data, std::size_t count)
@@ -21,12 +26,12 @@ inline std::string with_crlf(const char* data, std::size_t count)
     return stored;
 }
 
-// The bytes a file_replace of count bytes stores: text mode (OPEN_TEXT
-// without OPEN_BINARY) writes each LF as CR LF, any other mode as they are.
+// The bytes a file_replace of count bytes stores: text mode writes each LF
+// as CR LF, any other mode stores them as they are.
 inline std::string replacement_bytes(const void* data, unsigned count, int flags)
 {
     const char* source = static_cast<const char*>(data);
-    if ((flags & OPEN_TEXT) && !(flags & OPEN_BINARY)) return with_crlf(source, count);
+    if (is_text_mode(flags)) return with_crlf(source, count);
     return std::string(source, count);
 }
 
@@ -54,4 +59,25 @@ int read_text(ReadSome read_some, char* out, unsigned count)
     return static_cast<int>(stored);
 }
 
-}  // namespace platform::crt
+// file_eof at position in a file of length bytes (either negative when the
+// host could not tell): 1 at the end, 0 before it, -1 on failure. In text
+// mode only CR bytes left means the next read finds nothing, so that is the
+// end too; read_some(data, count) then reads the raw bytes from position on.
+template <class ReadSome>
+int end_of_file(long long position, long long length, bool text, ReadSome read_some)
+{
+    if (position < 0 || length < 0) return -1;
+    if (position >= length) return 1;
+    if (!text) return 0;
+    char buffer[256];
+    for (long long left = length - position; left > 0;) {
+        const long long got = read_some(buffer, static_cast<unsigned>(sizeof buffer));
+        if (got <= 0) return 1;
+        for (long long i = 0; i < got; ++i)
+            if (buffer[i] != '\r') return 0;
+        left -= got;
+    }
+    return 1;
+}
+
+}  // namespace platform::portable

@@ -1,10 +1,12 @@
 // Base units per dialog font and the rounding that turns dialog units into pixels.
-#include "platform/win/dialog_units.h"
+#include "platform/portable/dialog_units.h"
 
 #include <cstdint>
 #include <strings.h>
 
-namespace platform::win {
+#include "platform/messages.h"
+
+namespace platform::portable {
 
 namespace {
 
@@ -49,4 +51,10 @@ BaseUnits dialog_base_units(const char* faceName, int pointSize)
     return u;
 }
 
-}  // namespace platform::win
+BaseUnits template_base_units(const DialogTemplate& dialog)
+{
+    if ((dialog.style & DS_SETFONT) && dialog.fontName) return dialog_base_units(dialog.fontName, dialog.pointSize);
+    return {};
+}
+
+}  // namespace platform::portable
