@@ -8,7 +8,13 @@
 
 namespace platform::portable {
 
-// The second the environment pins the calendar to; nothing when it names none.
+// The last second the calendar shows: 31 December 9999, 23:59:59 UTC. A
+// pinned calendar then has room for every wait of a run, and every second of
+// it has a date.
+constexpr std::int64_t LAST_CALENDAR_SECOND = 253402300799;
+
+// The second the environment pins the calendar to; nothing when it names
+// none, or (said on stderr) a value that is not a second of the calendar.
 std::optional<std::int64_t> pinned_calendar_start();
 
 // Waits until the calendar shows its next second: a pinned calendar moves on
