@@ -11,6 +11,7 @@
 
 #include "platform/crt.h"
 #include "platform/crt/host_path.h"
+#include "platform/crt/kept_read_only.h"
 #include "platform/layer_state.h"
 #include "platform/portable/open_flags.h"
 #include "platform/portable/text_mode.h"
@@ -70,6 +71,12 @@ int file_open(const char* path, int flags)
     struct stat before {};
     const bool existed = ::stat(host.c_str(), &before) == 0;
     if (existed && !S_ISREG(before.st_mode)) return -1;
+    // A file kept read-only is not opened for writing, even by a user whom
+    // its mode would not stop.
+    if (existed && request.access != Access::Read && crt::kept_read_only(host, before)) {
+        errno = EACCES;
+        return -1;
+    }
     // Opened without blocking, so a named pipe or a device that takes the
     // place of the file between the look above and the open cannot stall the
     // program; only a regular file is kept, and it is then used blocking.
@@ -179,14 +186,15 @@ int file_close(int handle)
     return closed ? 0 : -1;
 }
 
+// On this system a file without its owner's write permission is one its user
+// keeps read-only on purpose: it stays so, and the write that follows fails.
 int file_make_writable(const char* path)
 {
     if (!path) return -1;
     const std::string host = crt::host_path(path);
     struct stat info {};
     if (::stat(host.c_str(), &info) != 0) return errno == ENOENT || errno == ENOTDIR ? 0 : -1;
-    if (info.st_mode & S_IWUSR) return 0;
-    return ::chmod(host.c_str(), (info.st_mode & 07777) | S_IWUSR) == 0 ? 0 : -1;
+    return crt::kept_read_only(host, info) ? -1 : 0;
 }
 
 int file_delete(const char* path)

@@ -13,6 +13,7 @@
 #include "platform/crt.h"
 #include "platform/crt/file_table.h"
 #include "platform/crt/host_path.h"
+#include "platform/crt/kept_read_only.h"
 #include "platform/portable/text_mode.h"
 #include "platform/portable/write_all.h"
 
@@ -103,6 +104,7 @@ int file_replace(const char* path, const void* data, unsigned count, int flags)
     struct stat old {};
     const bool existed = ::stat(target->c_str(), &old) == 0;
     if (existed && !S_ISREG(old.st_mode)) return -1;
+    if (existed && crt::kept_read_only(*target, old)) return -1;
     // A rename would part a file from its other names.
     if (existed && old.st_nlink > 1) return replace_in_place(*target, bytes, existed);
 

@@ -115,13 +115,13 @@ TEST_F(Report, WritesEveryPositionExactlyAndSaysSo)
     }
 }
 
-TEST_F(Report, OverwritesAReadOnlyReport)
+TEST_F(Report, AReportKeptReadOnlyStaysAsItIsAndTheFailureIsSaid)
 {
     write_bytes("TAROT.HTM", "an old reading");
     fs::permissions("TAROT.HTM", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     read_spread(fixture("report_one_card.zks"), {12});
-    EXPECT_EQ(report().caption, "Tarot.htm created...");
-    EXPECT_EQ(read_bytes("TAROT.HTM"), fixture("report_one_card.htm"));
+    EXPECT_EQ(report().text, "unable to comply!");
+    EXPECT_EQ(read_bytes("TAROT.HTM"), "an old reading");
 }
 
 TEST_F(Report, TextsFromFilesNeverBecomeMarkup)

@@ -110,13 +110,21 @@ TEST_F(CrtFiles, CreatedFilesAreWritableByTheOwner)
     EXPECT_EQ(info.st_mode & (S_IRUSR | S_IWUSR), static_cast<mode_t>(S_IRUSR | S_IWUSR));
 }
 
-TEST_F(CrtFiles, MakeWritableAddsOwnerWritePermission)
+TEST_F(CrtFiles, AFileKeptReadOnlyIsNeitherMadeWritableNorWritten)
 {
     write_bytes("ro.txt", "x");
     fs::permissions("ro.txt", fs::perms::owner_read | fs::perms::group_read);
-    EXPECT_EQ(file_make_writable("RO.TXT"), 0);
-    EXPECT_EQ(fs::status("ro.txt").permissions(),
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(file_make_writable("RO.TXT"), -1);
+    EXPECT_EQ(file_open("ro.txt", OPEN_READWRITE), -1);
+    EXPECT_EQ(file_replace("ro.txt", "new", 3, OPEN_BINARY), -1);
+    EXPECT_EQ(fs::status("ro.txt").permissions(), fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_EQ(read_bytes("ro.txt"), "x");
+    const int reading = file_open("ro.txt", OPEN_READ);
+    EXPECT_GE(reading, 0);
+    file_close(reading);
+
+    write_bytes("rw.txt", "x");
+    EXPECT_EQ(file_make_writable("rw.txt"), 0);
     EXPECT_EQ(file_make_writable("missing.txt"), 0);
 }
 

@@ -66,13 +66,13 @@ TEST_F(SettingsFile, FileOfAnotherVersionIsReplaced)
     }
 }
 
-TEST_F(SettingsFile, ReadOnlyFileIsMadeWritableAndLoads)
+TEST_F(SettingsFile, ReadOnlyFileIsKeptReadOnlyAndLoads)
 {
     write_bytes(INI, fixture("settings_colour_16777215.ini"));
     fs::permissions(INI, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     GetIniData();
     EXPECT_EQ(ColourRefRGB, 16777215u);
-    EXPECT_NE(fs::status(INI).permissions() & fs::perms::owner_write, fs::perms::none);
+    EXPECT_EQ(fs::status(INI).permissions() & fs::perms::owner_write, fs::perms::none);
     TerminateIniFile();
     EXPECT_EQ(read_bytes(INI), fixture("settings_colour_16777215.ini"));
 }

@@ -325,6 +325,24 @@ TEST_F(ProgramWriteFaults, SavesReachOnlyTheirFileAndKeepEverythingOnFailure)
              return m_boxes;
          },
          "qvzark.ini: Error writing file\n", [&] { EXPECT_EQ(read_bytes(INI), settings); }},
+        {"setup OK with a qvzark.ini its user keeps read-only leaves it as it is and says so",
+         [&] {
+             write_bytes(INI, settings);
+             fs::permissions(INI, fs::perms::owner_read | fs::perms::group_read);
+         },
+         [&] {
+             m_world.then([](Ui& ui) { ui.click_control(ui.find_dialog(SETUP_DIALOG), 102); });
+             m_world.then([](Ui& ui) { ui.click_control(ui.find_dialog(SETUP_DIALOG), IDOK); });
+             answer_boxes({IDOK});
+             m_world.then([](Ui& ui) { ui.click_control(ui.find_dialog(SETUP_DIALOG), IDCANCEL); });
+             WinMain(make_instance(zarkane_resources()), nullptr, "ZarkaneSetup", 1);
+             return m_boxes;
+         },
+         "qvzark.ini: Error writing file\n",
+         [&] {
+             EXPECT_EQ(read_bytes(INI), settings);
+             EXPECT_EQ(mode_of(INI), fs::perms::owner_read | fs::perms::group_read);
+         }},
     };
     for (const Case& c : cases) {
         for (const auto& entry : fs::directory_iterator("."))

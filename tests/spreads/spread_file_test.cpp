@@ -77,16 +77,17 @@ TEST_F(SpreadFile, WritesTheExactText)
     EXPECT_EQ(m_boxes, std::vector<std::string>{"Done...: Data writen to file."});
 }
 
-TEST_F(SpreadFile, ReplacesAReadOnlyFileAndLeavesItWritable)
+TEST_F(SpreadFile, AFileKeptReadOnlyStaysAsItIsAndTheFailureIsSaid)
 {
     write_bytes("Old.ZKS", "\r\ntitle=Old\r\nNumCards=1\r\n");
     fs::permissions("Old.ZKS", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     load_known_variables();
     std::strcpy(SpreadFilename, "Old.ZKS");
     answer_boxes(1);
-    EXPECT_TRUE(write_data_to_file());
-    EXPECT_EQ(read_bytes("Old.ZKS"), fixture("spread_known_variables.zks"));
-    EXPECT_NE(fs::status("Old.ZKS").permissions() & fs::perms::owner_write, fs::perms::none);
+    EXPECT_FALSE(write_data_to_file());
+    EXPECT_EQ(m_boxes, std::vector<std::string>{"Old.ZKS: Error opening file"});
+    EXPECT_EQ(read_bytes("Old.ZKS"), "\r\ntitle=Old\r\nNumCards=1\r\n");
+    EXPECT_EQ(fs::status("Old.ZKS").permissions() & fs::perms::owner_write, fs::perms::none);
 }
 
 TEST_F(SpreadFile, FailedWriteIsReported)
