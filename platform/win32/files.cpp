@@ -45,17 +45,27 @@ int file_open(const char* path, int flags)
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return -1;
     const portable::OpenRequest request = portable::decode_open_flags(flags);
     using Access = portable::OpenRequest::Access;
-    int crtFlags = _O_BINARY | _O_NOINHERIT;
-    crtFlags |= request.access == Access::ReadWrite ? _O_RDWR : request.access == Access::Write ? _O_WRONLY : _O_RDONLY;
-    if (request.create) crtFlags |= _O_CREAT;
-    if (request.truncate) crtFlags |= _O_TRUNC;
-    if (request.exclusive) crtFlags |= _O_EXCL;
-    const int fd = ::_open(path, crtFlags, _S_IREAD | _S_IWRITE);
-    if (fd < 0) return -1;
+    const DWORD access = request.access == Access::ReadWrite ? GENERIC_READ | GENERIC_WRITE
+                         : request.access == Access::Write  ? GENERIC_WRITE
+                                                            : GENERIC_READ;
+    DWORD disposition = OPEN_EXISTING;
+    if (request.create && request.exclusive) disposition = CREATE_NEW;
+    else if (request.create && request.truncate) disposition = CREATE_ALWAYS;
+    else if (request.create) disposition = OPEN_ALWAYS;
+    else if (request.truncate) disposition = TRUNCATE_EXISTING;
+    // Shared for deleting too, so that another copy of the program (setup
+    // beside a running main window) can replace a file this one holds open.
+    const HANDLE handle = ::CreateFileA(path, access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                        disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return -1;
     // Only files on a disk: a device name (CON, NUL, COM1) or a pipe is refused.
-    const auto handle = reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
     if (::GetFileType(handle) != FILE_TYPE_DISK) {
-        ::_close(fd);
+        ::CloseHandle(handle);
+        return -1;
+    }
+    const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), request.access == Access::Read ? _O_RDONLY : 0);
+    if (fd < 0) {
+        ::CloseHandle(handle);
         return -1;
     }
     text_modes()[fd] = request.text;

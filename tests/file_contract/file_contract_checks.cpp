@@ -353,6 +353,20 @@ Failures listings_match_long_names_and_leave_no_temporary()
     return f.take();
 }
 
+// The settings file stays open while the program runs; another copy (setup,
+// say) must still be able to replace it.
+Failures a_file_held_open_can_be_replaced()
+{
+    Findings f;
+    f.equal(file_replace("qvzark.ini", "old\n", 4, OPEN_BINARY), 0, "file_replace makes a new file");
+    const int held = file_open("qvzark.ini", OPEN_READWRITE);
+    f.that(held >= 0, "the file opens for reading and writing");
+    f.equal(file_replace("qvzark.ini", "new\n", 4, OPEN_BINARY), 0, "a file held open is replaced");
+    f.equal(read_file("qvzark.ini", OPEN_BINARY), "new\n", "the replaced file holds the new bytes");
+    file_close(held);
+    return f.take();
+}
+
 }  // namespace
 
 const std::vector<Check>& checks()
@@ -371,6 +385,7 @@ const std::vector<Check>& checks()
         {"WorkingFolder", working_folder},
         {"TextFilesAndReplacementsKeepTheirBytes", text_files_and_replacements_keep_their_bytes},
         {"ListingsMatchLongNamesAndLeaveNoTemporary", listings_match_long_names_and_leave_no_temporary},
+        {"AFileHeldOpenCanBeReplaced", a_file_held_open_can_be_replaced},
     };
     return all;
 }
