@@ -11,18 +11,24 @@ namespace platform::testing {
 
 Driver::Driver() : m_ui(*this) {}
 
-void Driver::then(Step step, std::string what) { m_steps.push_back({nullptr, std::move(step), std::move(what)}); }
-
-void Driver::when(Condition condition, Step step, std::string what)
+void Driver::then(Step step, std::string what, Where where)
 {
-    m_steps.push_back({std::move(condition), std::move(step), std::move(what)});
+    m_steps.push_back({nullptr, std::move(step), std::move(what), where});
 }
 
-void Driver::until(Condition condition, std::string what) { when(std::move(condition), nullptr, std::move(what)); }
-
-void Driver::then_first(Step step, std::string what)
+void Driver::when(Condition condition, Step step, std::string what, Where where)
 {
-    m_steps.push_front({nullptr, std::move(step), std::move(what)});
+    m_steps.push_back({std::move(condition), std::move(step), std::move(what), where});
+}
+
+void Driver::until(Condition condition, std::string what, Where where)
+{
+    when(std::move(condition), nullptr, std::move(what), where);
+}
+
+void Driver::then_first(Step step, std::string what, Where where)
+{
+    m_steps.push_front({nullptr, std::move(step), std::move(what), where});
 }
 
 std::string Driver::describe_screen() const

@@ -7,6 +7,9 @@
 // exception when the program waits with no step left and no timer pending,
 // or when the clock has run more than the limit (10 virtual minutes) past
 // the last step while only timers fired.
+//
+// Each step keeps where the test queued it, so that a test that ends with
+// steps still queued can be told which one never ran (see Harness).
 #pragma once
 
 #include <cstdint>
@@ -28,18 +31,37 @@ class Driver {
 public:
     using Step = std::function<void(Ui&)>;
     using Condition = std::function<bool(Ui&)>;
+    // Where a test queued a step: the file and line of the call, which the
+    // compiler fills in as a default argument.
+    struct Where {
+        static constexpr Where here(const char* file = __builtin_FILE(), int line = __builtin_LINE())
+        {
+            return {file, line};
+        }
+        const char* file;
+        int line;
+    };
+
+    // A step still queued: what the test called it and where it queued it.
+    struct Queued {
+        std::string what;
+        Where where;
+    };
 
     Driver();
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
 
     Ui& ui() { return m_ui; }
-    void then(Step step, std::string what = "");
-    void when(Condition condition, Step step, std::string what = "");
-    void until(Condition condition, std::string what = "");
+    void then(Step step, std::string what = "", Where where = Where::here());
+    void when(Condition condition, Step step, std::string what = "", Where where = Where::here());
+    void until(Condition condition, std::string what = "", Where where = Where::here());
     // Puts a step before all others (actions made of several waits use it).
-    void then_first(Step step, std::string what = "");
+    void then_first(Step step, std::string what = "", Where where = Where::here());
     std::size_t steps_left() const { return m_steps.size(); }
+    int steps_done() const { return m_steps_done; }
+    // The first step still queued; only while steps_left() > 0.
+    Queued first_left() const { return {m_steps.front().what, m_steps.front().where}; }
     std::int64_t limit_ms = 10 * 60 * 1000;
 
     // The headless backend's wait handler.
@@ -54,6 +76,7 @@ private:
         Condition condition;
         Step step;
         std::string what;
+        Where where;
     };
     Ui m_ui;
     std::deque<Entry> m_steps;

@@ -7,14 +7,16 @@
 #include <fstream>
 #include <string>
 
-#include "picture_files.h"
-#include "settings/child_process.h"
+#include "bmp_file.h"
+#include "drawing_window.h"
 #include "platform/api.h"
 #include "program_world.h"
 #include "runner/dialog_runner.h"
+#include "settings/child_process.h"
 
 using namespace platform;
 using namespace cards_test;
+using namespace test_bmp;
 
 // gcc tells of the address sanitizer with a macro, clang with a feature.
 #if defined(__SANITIZE_ADDRESS__)

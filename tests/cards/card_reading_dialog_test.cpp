@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bmp_file.h"
 #include "cards/card_pictures.h"
 #include "platform/api.h"
 #include "program_world.h"
@@ -29,42 +30,14 @@ namespace {
 constexpr COLORREF Red = RGB(255, 0, 0), Green = RGB(0, 255, 0), Blue = RGB(0, 0, 255), White = RGB(255, 255, 255);
 const char Note[] = "\n\nThis cards' meaning may be weakened, delayed or even reversed because the card is upside down.";
 
-void put(std::string& out, std::uint32_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
-void put_pixel(std::string& out, COLORREF colour)
-{
-    out.push_back(static_cast<char>(GetBValue(colour)));
-    out.push_back(static_cast<char>(GetGValue(colour)));
-    out.push_back(static_cast<char>(GetRValue(colour)));
-}
-
 // A 2 x 2 picture: red and green on top, blue and white below, so that a
 // turned picture shows its corners swapped.
 void write_quarters_picture(const char* path)
 {
-    std::string bmp = "BM";
-    put(bmp, 54 + 16, 4);
-    put(bmp, 0, 4);
-    put(bmp, 54, 4);
-    put(bmp, 40, 4);
-    put(bmp, 2, 4);
-    put(bmp, 2, 4);
-    put(bmp, 1, 2);
-    put(bmp, 24, 2);
-    put(bmp, 0, 4);
-    put(bmp, 16, 4);
-    for (int i = 0; i < 4; ++i) put(bmp, 0, 4);
-    // Rows bottom-up, each padded to 8 bytes.
-    put_pixel(bmp, Blue);
-    put_pixel(bmp, White);
-    put(bmp, 0, 2);
-    put_pixel(bmp, Red);
-    put_pixel(bmp, Green);
-    put(bmp, 0, 2);
-    std::ofstream(path, std::ios::binary) << bmp;
+    test_bmp::write_bmp(path, test_bmp::picture(2, 2, [](int x, int y) {
+                            const COLORREF quarters[2][2] = {{Red, Green}, {Blue, White}};
+                            return quarters[y][x];
+                        }));
 }
 
 // The quarter colour a screen pixel shows (a stretched picture blends its
@@ -134,7 +107,6 @@ protected:
                },
                "the card reading dialog");
         EXPECT_EQ(DirectDialog(CARD_READING_DIALOG, messages_cons, nullptr, messagesKC), 1);
-        EXPECT_EQ(h.driver().steps_left(), 0u);
         DeleteObject(BitmapHandle[1]);
         BitmapHandle[1] = nullptr;
         return seen;

@@ -84,7 +84,6 @@ protected:
                },
                "the report's message box");
         html_module(ran_cards_used, ran_upsidedown);
-        EXPECT_EQ(h.driver().steps_left(), 0u);
         return box;
     }
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "bmp_file.h"
 #include "cards/card_catalogue.h"
 #include "cards/card_pictures.h"
-#include "picture_files.h"
 #include "platform/api.h"
 #include "program_world.h"
 #include "resources/resources.h"
@@ -20,7 +20,7 @@
 #include "shell/startup.h"
 
 using namespace platform;
-using namespace cards_test;
+using namespace test_bmp;
 using platform::testing::Ui;
 namespace fs = std::filesystem;
 
@@ -54,13 +54,7 @@ COLORREF client_pixel(Ui& ui, int x, int y)
 // A picture red in its upper half and blue in its lower half.
 void write_card_face(const std::string& path)
 {
-    BmpFile f;
-    f.width = 8;
-    f.height = 8;
-    f.pixels = solid_rows(8, 4, Blue);  // rows are stored bottom-up
-    const std::vector<std::uint8_t> top = solid_rows(8, 4, Red);
-    f.pixels.insert(f.pixels.end(), top.begin(), top.end());
-    write_file(path, bmp_bytes(f));
+    write_bmp(path, picture(8, 8, [](int, int y) { return y < 4 ? Red : Blue; }));
 }
 
 // Moves the calendar on to the next second that draws the card, upright or reversed.
@@ -88,16 +82,11 @@ protected:
         GetIniData();
         SendToIniFile("ImageDir=", "pics/");
         TerminateIniFile();
-        for (int card : {1, 78}) write_solid_picture("pics/" + std::to_string(card) + ".bmp", 8, 8, Green);
+        for (int card : {1, 78}) write_bmp("pics/" + std::to_string(card) + ".bmp", solid_bmp(8, 8, Green));
     }
     ~OneCardDraw() override { TerminateIniFile(); }
 
-    int run()
-    {
-        const int code = WinMain(make_instance(zarkane_resources()), nullptr, "1_card_draw", 1);
-        EXPECT_EQ(h.driver().steps_left(), 0u);
-        return code;
-    }
+    int run() { return WinMain(make_instance(zarkane_resources()), nullptr, "1_card_draw", 1); }
 
     ProgramWorld h;
 };

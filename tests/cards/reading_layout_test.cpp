@@ -4,8 +4,9 @@
 
 #include <filesystem>
 
+#include "bmp_file.h"
 #include "cards/card_pictures.h"
-#include "picture_files.h"
+#include "drawing_window.h"
 #include "platform/api.h"
 #include "program_world.h"
 #include "runner/dialog_runner.h"
@@ -14,6 +15,7 @@
 
 using namespace platform;
 using namespace cards_test;
+using namespace test_bmp;
 
 namespace {
 
@@ -31,13 +33,7 @@ COLORREF window_pixel(int x, int y)
 // Card pictures of 4 x 6 pixels: blue on top, red below.
 void write_two_colour_picture(const std::string& path)
 {
-    BmpFile f;
-    f.width = 4;
-    f.height = 6;
-    f.pixels = solid_rows(4, 3, Red);
-    const auto top = solid_rows(4, 3, Blue);
-    f.pixels.insert(f.pixels.end(), top.begin(), top.end());
-    write_file(path, bmp_bytes(f));
+    write_bmp(path, picture(4, 6, [](int, int y) { return y < 3 ? Blue : Red; }));
 }
 
 struct Position {

@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "picture_files.h"
+#include "drawing_window.h"
 #include "platform/api.h"
 #include "program_world.h"
 #include "resources/resources.h"
@@ -48,6 +48,7 @@ TEST(ShuffleDialog, EveryAnswerStartsTheDrawAndTheDialogClosesItself)
         {"close request", [](Ui& ui) { ui.alt_f4(); }},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         ProgramWorld h;
         hInst2 = make_instance(zarkane_resources());
         static std::int64_t seed = 0;
@@ -69,7 +70,6 @@ TEST(ShuffleDialog, EveryAnswerStartsTheDrawAndTheDialogClosesItself)
                },
                c.what);
         ASSERT_EQ(DirectDialog(SHUFFLE_DIALOG, GetRandomCardsCon, nullptr, GetRandomCardsKC), 1) << c.what;
-        EXPECT_EQ(h.driver().steps_left(), 0u) << c.what;
         EXPECT_EQ(before.rfind("Put all thoughts", 0), 0u) << c.what;
 
         std::set<int> cards(std::begin(ran_cards_used), std::end(ran_cards_used));

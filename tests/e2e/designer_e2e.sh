@@ -11,12 +11,7 @@ e2e_start_xvfb
 
 e2e_make_folder
 # Magenta card pictures, so a laid-out card is easy to see.
-write_magenta_picture() {
-  printf 'BM\x46\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x02\0\0\0\x02\0\0\0\x01\0\x18\0\0\0\0\0\x10\0\0\0' >"$1"
-  printf '\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0' >>"$1"
-  printf '\xff\0\xff\xff\0\xff\0\0\xff\0\xff\xff\0\xff\0\0' >>"$1"
-}
-for card in $(seq 78); do write_magenta_picture "$folder/images/$card.bmp"; done
+e2e_magenta_deck
 
 e2e_start_program
 e2e_wait_pixel 500 400 '#49C400'

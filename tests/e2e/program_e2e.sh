@@ -51,15 +51,8 @@ for mode in ZarkaneSetup 1_card_draw; do
   e2e_expect_exit 0 "Esc in $mode"
 done
 
-# A 2 x 2 magenta 24-bit picture; stretched, it fills a whole card box.
-write_magenta_picture() {
-  printf 'BM\x46\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x02\0\0\0\x02\0\0\0\x01\0\x18\0\0\0\0\0\x10\0\0\0' >"$1"
-  printf '\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0' >>"$1"
-  printf '\xff\0\xff\xff\0\xff\0\0\xff\0\xff\xff\0\xff\0\0' >>"$1"
-}
-
 # The card of the day shows its picture from images/, whichever card it is.
-for card in $(seq 78); do write_magenta_picture "$folder/images/$card.bmp"; done
+e2e_magenta_deck
 start_program 1_card_draw
 e2e_wait_pixel 247 250 '#FF00FF'
 xdotool key Return

@@ -79,18 +79,11 @@ still_running() {
   kill -0 "$e2e_program_pid" 2>/dev/null || e2e_fail "the program ended $1"
 }
 
-# A 2 x 2 magenta 24-bit picture; stretched, it fills a whole card box.
-write_magenta_picture() {
-  printf 'BM\x46\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x02\0\0\0\x02\0\0\0\x01\0\x18\0\0\0\0\0\x10\0\0\0' >"$1"
-  printf '\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0' >>"$1"
-  printf '\xff\0\xff\xff\0\xff\0\0\xff\0\xff\xff\0\xff\0\0' >>"$1"
-}
-
 # The card of the day: the compositor places the dialog, so its picture is
 # looked for anywhere (a card box is 70 x 129 pixels).
 mkdir -p "$e2e_work/own"
 cp "$folder"/images/*.bmp "$e2e_work/own/"
-for card in $(seq 78); do write_magenta_picture "$folder/images/$card.bmp"; done
+e2e_magenta_deck
 start_program 1_card_draw
 wait_shot '[ "$(shot_count "#FF00FF")" -ge 8000 ]' 15 || e2e_fail "no card picture shown by 1_card_draw"
 still_running "showing the card of the day"

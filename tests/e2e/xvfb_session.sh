@@ -29,6 +29,20 @@ e2e_make_folder() {
   "$deck" "$folder/images" >/dev/null || e2e_fail "the deck maker failed"
 }
 
+# Puts a 2 x 2 magenta 24-bit picture in place of each of the 78 card
+# pictures of $folder/images/; stretched, it fills a whole card box in a
+# colour that is easy to find on the screen.
+e2e_magenta_deck() {
+  local card
+  for card in $(seq 78); do
+    {
+      printf 'BM\x46\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x02\0\0\0\x02\0\0\0\x01\0\x18\0\0\0\0\0\x10\0\0\0'
+      printf '\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0'
+      printf '\xff\0\xff\xff\0\xff\0\0\xff\0\xff\xff\0\xff\0\0'
+    } >"$folder/images/$card.bmp"
+  done
+}
+
 # Starts the program in its working folder with the given command line.
 e2e_start_program() {
   (cd "$folder" && SDL_AUDIODRIVER=dummy exec "$program" "$@" 2>"$e2e_work/stderr") &

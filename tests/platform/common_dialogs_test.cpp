@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -67,16 +68,13 @@ TEST(ColourChooserTest, ChoosesByFieldsOrSwatchAndCancels)
         {"out of range is refused", {retype(RED, "300"), key(VK_RETURN)}, FALSE, RGB(10, 20, 30)},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         Harness harness;
         act(harness, "Colour", c.actions);
-        bool warned = false;
         if (c.what == std::string("out of range is refused")) {
             // The warning comes in a box over the chooser; the chooser stays open.
-            harness.when([](Ui& ui) { return ui.top_windows().size() > 1; },
-                         [&](Ui& ui) {
-                             warned = true;
-                             ui.key(VK_RETURN);
-                         });
+            harness.when([](Ui& ui) { return ui.top_windows().size() > 1; }, [](Ui& ui) { ui.key(VK_RETURN); },
+                         "the warning");
             act(harness, "Colour", {key(VK_ESCAPE)});
         }
         COLORREF custom[16] = {};
@@ -89,10 +87,6 @@ TEST(ColourChooserTest, ChoosesByFieldsOrSwatchAndCancels)
         EXPECT_EQ(choose.rgbResult, c.colour) << c.what;
         EXPECT_EQ(custom[3], RGB(1, 2, 3)) << c.what;
         EXPECT_EQ(CommDlgExtendedError(), 0u) << c.what;
-        EXPECT_EQ(harness.driver().steps_left(), 0u) << c.what;
-        if (c.what == std::string("out of range is refused")) {
-            EXPECT_TRUE(warned);
-        }
     }
 }
 
@@ -186,43 +180,44 @@ TEST_F(FileChooserTest, StartsAtTheInitialChoice)
     EXPECT_EQ(std::string(buffer), full("sub/D.ZKS"));
 }
 
-TEST_F(FileChooserTest, CancelAndFailuresLeaveTheBufferAlone)
+struct FailureCase {
+    const char* what;
+    DWORD max_file;
+    std::vector<Action> actions;
+    DWORD error;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.what; }
+
+class FileChooserFailure : public FileChooserTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(FileChooserFailure, CancelAndFailuresLeaveTheBufferAlone)
 {
-    struct Case {
-        const char* what;
-        DWORD max_file;
-        std::vector<Action> actions;
-        DWORD error;
-    };
-    const Action dismiss_warning = [](Ui& ui, HWND) { ui.key(VK_RETURN); };
-    const std::vector<Case> cases = {
-        {"cancel", 255, {retype(NAME, "A.ZKS"), key(VK_ESCAPE)}, 0},
-        {"buffer too small", 10, {retype(NAME, "A.ZKS"), key(VK_RETURN)}, FNERR_BUFFERTOOSMALL},
-        {"missing file", 255, {retype(NAME, "missing.zks"), key(VK_RETURN)}, 0},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        std::strcpy(buffer, "before");
-        request.nMaxFile = c.max_file;
-        bool warned = false;
-        act(harness, TITLE, c.actions);
-        if (c.what == std::string("missing file")) {
-            harness.when([](Ui& ui) { return ui.top_windows().size() > 1; },
-                         [&](Ui& ui) {
-                             warned = ui.caption(ui.top_windows().front()) == TITLE &&
-                                      ui.top_windows().front() != ui.top_windows().back();
-                             ui.key(VK_RETURN);
-                         });
-            act(harness, TITLE, {key(VK_ESCAPE)});
-        }
-        EXPECT_EQ(GetOpenFileNameA(&request), FALSE) << c.what;
-        EXPECT_EQ(CommDlgExtendedError(), c.error) << c.what;
-        EXPECT_EQ(std::string(buffer), "before") << c.what;
-        EXPECT_EQ(harness.driver().steps_left(), 0u) << c.what;
-        if (c.what == std::string("missing file")) {
-            EXPECT_TRUE(warned);
-        }
+    const FailureCase& c = GetParam();
+    std::strcpy(buffer, "before");
+    request.nMaxFile = c.max_file;
+    act(harness, TITLE, c.actions);
+    if (c.what == std::string("missing file")) {
+        // The warning comes in a box of the chooser's title over the chooser.
+        harness.when([](Ui& ui) { return ui.top_windows().size() > 1; },
+                     [](Ui& ui) {
+                         EXPECT_TRUE(ui.caption(ui.top_windows().front()) == TITLE &&
+                                     ui.top_windows().front() != ui.top_windows().back());
+                         ui.key(VK_RETURN);
+                     },
+                     "the warning");
+        act(harness, TITLE, {key(VK_ESCAPE)});
     }
+    EXPECT_EQ(GetOpenFileNameA(&request), FALSE) << c.what;
+    EXPECT_EQ(CommDlgExtendedError(), c.error) << c.what;
+    EXPECT_EQ(std::string(buffer), "before") << c.what;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FileChooserFailure,
+    ::testing::Values(
+        FailureCase{"cancel", 255, {retype(NAME, "A.ZKS"), key(VK_ESCAPE)}, 0},
+        FailureCase{"buffer too small", 10, {retype(NAME, "A.ZKS"), key(VK_RETURN)}, FNERR_BUFFERTOOSMALL},
+        FailureCase{"missing file", 255, {retype(NAME, "missing.zks"), key(VK_RETURN)}, 0}));
 
 }  // namespace

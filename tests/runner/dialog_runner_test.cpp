@@ -55,7 +55,6 @@ TEST(DialogRunner, WindowWithoutCommandCallbackClosesOnItsFirstCommand)
         EXPECT_EQ(DirectDialog(OUTER_DIALOG, nullptr, nullptr, nullptr), 1);
         EXPECT_EQ(h.ui().find_dialog(OUTER_DIALOG), nullptr);
         EXPECT_EQ(hWnd_sim_dialog, nullptr);
-        EXPECT_EQ(h.driver().steps_left(), 0u);
     }
 }
 

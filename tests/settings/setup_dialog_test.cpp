@@ -92,9 +92,7 @@ protected:
     }
     int run(const char* commandLine = "ZarkaneSetup")
     {
-        const int code = WinMain(make_instance(zarkane_resources()), nullptr, commandLine, 1);
-        EXPECT_EQ(h.driver().steps_left(), 0u);
-        return code;
+        return WinMain(make_instance(zarkane_resources()), nullptr, commandLine, 1);
     }
 
     ProgramWorld h;

@@ -34,45 +34,8 @@ namespace {
 
 constexpr COLORREF Background = RGB(73, 196, 0);  // 50249, the new settings file's colour
 
-
-// The main window with a card picture in place; steps act once the window
-// waits in its own loop, well after the previous action's fades have ended.
-class MainWindow : public ::testing::Test {
-protected:
-    MainWindow()
-    {
-        std::filesystem::create_directory("images");
-        write_card_picture("images/1.bmp");
-    }
-
-    void next(std::function<void(Ui&)> step, std::string what = "the main window")
-    {
-        h.when([this](Ui& ui) { return main_window_waiting(ui) && ui.now_ms() >= m_last_action_ms + 500; },
-               [this, step](Ui& ui) {
-                   step(ui);
-                   m_last_action_ms = ui.now_ms();
-               },
-               std::move(what));
-    }
-    void choose(int command)
-    {
-        next([command](Ui& ui) { ui.choose_menu(main_window(ui), command); }, "menu " + std::to_string(command));
-    }
-    // Spread > Run opens the picker; Cancel leaves the window idle.
-    void cancel_picker()
-    {
-        h.when([](Ui& ui) { return ui.find_dialog(SPREAD_PICKER_DIALOG) != nullptr; },
-               [](Ui& ui) { ui.click_control(ui.find_dialog(SPREAD_PICKER_DIALOG), IDCANCEL); }, "the spread picker");
-    }
-    int run()
-    {
-        choose(CMD_EXIT);
-        return WinMain(make_instance(zarkane_resources()), nullptr, "", 1);
-    }
-
-    ProgramWorld h;
-    std::int64_t m_last_action_ms = 0;
-};
+using MainWindow = ProgramScenario;
+using StartUpSpread = ProgramScenario;
 
 // Spread > New starts with its dialog and Spread > Edit with the spread
 // picker; these tests cancel them at once.
@@ -82,12 +45,6 @@ void cancel_designer_dialog(ProgramWorld& h, int command)
     const int dialog = command == CMD_NEW ? NEW_SPREAD_DIALOG : SPREAD_PICKER_DIALOG;
     h.when([dialog](Ui& ui) { return ui.find_dialog(dialog) != nullptr; },
            [dialog](Ui& ui) { ui.click_control(ui.find_dialog(dialog), IDCANCEL); }, "the designer's first dialog");
-}
-
-POINT client_to_screen(Ui& ui, int x, int y)
-{
-    const RECT client = ui.client_rect(main_window(ui));
-    return {client.left + x, client.top + y};
 }
 
 }  // namespace
@@ -163,16 +120,13 @@ void PrintTo(const NumLockCase& c, std::ostream* out)
     *out << "command " << c.command << (c.held ? ", key held" : "");
 }
 
-class NumLock : public ::testing::TestWithParam<NumLockCase> {};
+class NumLock : public ProgramScenario, public ::testing::WithParamInterface<NumLockCase> {};
 
 }  // namespace
 
 TEST_P(NumLock, IsForcedOnByTheDesignerModesUnlessItsKeyIsHeld)
 {
     const NumLockCase c = GetParam();
-    ProgramWorld h;
-    std::filesystem::create_directory("images");
-    write_card_picture("images/1.bmp");
     h.when(main_window_waiting, [c](Ui& ui) {
         if (c.held) ui.key_down(VK_NUMLOCK);
     }, "the main window");
@@ -301,17 +255,13 @@ void PrintTo(const SaveCase& c, std::ostream* out)
     *out << "command " << c.mode << " file <" << c.filename << "> changed " << c.changed << " cancelled " << c.cancelled;
 }
 
-class SaveQuestion : public ::testing::TestWithParam<SaveCase> {};
+class SaveQuestion : public ProgramScenario, public ::testing::WithParamInterface<SaveCase> {};
 
 }  // namespace
 
 TEST_P(SaveQuestion, IsAskedOnExitOnlyForASpreadWorthSaving)
 {
     const SaveCase c = GetParam();
-    ProgramWorld h;
-    std::filesystem::create_directory("images");
-    write_card_picture("images/1.bmp");
-    bool asked = false;
     std::string text;
     h.when(main_window_waiting, [c](Ui& ui) { ui.choose_menu(ui.find_dialog(MAIN_WINDOW_DIALOG), c.mode); }, "the main window");
     cancel_designer_dialog(h, c.mode);
@@ -325,15 +275,13 @@ TEST_P(SaveQuestion, IsAskedOnExitOnlyForASpreadWorthSaving)
            "the designer mode");
     if (c.asks) {
         h.when([](Ui& ui) { return ui.find_caption("Save..") != nullptr; },
-               [&asked, &text](Ui& ui) {
-                   asked = true;
+               [&text](Ui& ui) {
                    text = ui.message_text(ui.find_caption("Save.."));
                    ui.click_control(ui.find_caption("Save.."), IDNO);
                },
                "the save question");
     }
     EXPECT_EQ(WinMain(make_instance(zarkane_resources()), nullptr, "", 1), 1);
-    EXPECT_EQ(asked, c.asks);
     if (c.asks) {
         EXPECT_EQ(text, "Do you wish to save the new spread configuration?");
     }
@@ -345,11 +293,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, SaveQuestion,
                                            SaveCase{CMD_NEW, "", 0, 0, false}, SaveCase{CMD_EDIT, "A.ZKS", 0, 0, false},
                                            SaveCase{CMD_EDIT, "A.ZKS", 1, 0, true}));
 
-TEST(StartUpSpread, IsAnnouncedAfterOneSecondAndRunWithoutSounds)
+TEST_F(StartUpSpread, IsAnnouncedAfterOneSecondAndRunWithoutSounds)
 {
-    ProgramWorld h;
-    std::filesystem::create_directory("images");
-    write_card_picture("images/1.bmp");
     std::filesystem::copy_file(std::string(ZQ_FIXTURES) + "/spread_known_variables.zks", "PPF.ZKS");
     {
         std::ifstream in(std::string(ZQ_FIXTURES) + "/settings_as_created.ini", std::ios::binary);

@@ -87,7 +87,6 @@ TEST_P(Reading, ACardIsExplainedAndTheReadingKept)
     h.when(main_window_waiting, [](Ui& ui) { ui.choose_menu(main_window(ui), CMD_EXIT); }, "the main window");
 
     EXPECT_EQ(WinMain(make_instance(zarkane_resources()), nullptr, "", 1), 1);
-    EXPECT_EQ(h.driver().steps_left(), 0u);
     EXPECT_EQ(position, "Where you stand");
     EXPECT_EQ(sounds, c.sounds);
     const std::string page = read_file("TAROT.HTM");

@@ -64,7 +64,6 @@ TEST_P(StartMode, OpensItsWindowAndEndsWithItsExitCode)
     }
 
     EXPECT_EQ(WinMain(make_instance(zarkane_resources()), nullptr, c.commandLine, 1), c.exitCode);
-    EXPECT_EQ(h.driver().steps_left(), 0u);
     if (window == NoPicturesBox) {
         EXPECT_EQ(boxText,
                   "There were no images found in the directory images\\\n\nYou must download some card face images "

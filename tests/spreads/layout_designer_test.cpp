@@ -8,17 +8,17 @@
 #include <filesystem>
 #include <string>
 
-#include "designer_scenario.h"
 #include "platform/api.h"
 #include "shell/main_window.h"
+#include "shell/scenario_support.h"
 #include "spreads/spread_variables.h"
 
 using namespace platform;
-using namespace spreads_test;
+using namespace shell_test;
 
 namespace {
 
-using LayoutDesigner = Designer;
+using LayoutDesigner = ProgramScenario;
 
 const char* const Help =
     "The position of the cards are represented by large buttons.  To edit a buttons' position just click on the "
@@ -279,7 +279,7 @@ TEST_F(LayoutDesigner, AClickWhosePointerJittersMovesNothingAndLeavingEditAsksNo
 
 namespace {
 
-class SaveOnLeaving : public Designer, public ::testing::WithParamInterface<int> {};
+class SaveOnLeaving : public ProgramScenario, public ::testing::WithParamInterface<int> {};
 
 }  // namespace
 

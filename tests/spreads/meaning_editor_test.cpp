@@ -7,18 +7,18 @@
 #include <functional>
 #include <string>
 
-#include "designer_scenario.h"
 #include "platform/api.h"
+#include "shell/scenario_support.h"
 #include "spreads/layout_designer.h"
 #include "spreads/spread_variables.h"
 
 using namespace platform;
-using namespace spreads_test;
+using namespace shell_test;
 using platform::testing::Ctrl;
 
 namespace {
 
-using MeaningEditor = Designer;
+using MeaningEditor = ProgramScenario;
 
 struct Session {
     const char* what;

@@ -8,15 +8,15 @@
 #include <fstream>
 #include <string>
 
-#include "designer_scenario.h"
 #include "platform/api.h"
 #include "settings/child_process.h"
 #include "shell/main_window.h"
+#include "shell/scenario_support.h"
 #include "spreads/layout_designer.h"
 #include "spreads/spread_variables.h"
 
 using namespace platform;
-using namespace spreads_test;
+using namespace shell_test;
 
 namespace {
 
@@ -35,7 +35,7 @@ struct CheckCase {
     const char* message;
 };
 
-using NewSpreadDialog = Designer;
+using NewSpreadDialog = ProgramScenario;
 
 }  // namespace
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "bmp_file.h"
 #include "cards/card_pictures.h"
-#include "designer_scenario.h"
 #include "platform/api.h"
 #include "reference_pictures.h"
 #include "resources/resources.h"
@@ -21,7 +21,7 @@
 #include "spreads/spread_variables.h"
 
 using namespace platform;
-using namespace spreads_test;
+using namespace shell_test;
 
 namespace {
 
@@ -29,46 +29,19 @@ namespace {
 // dark band at its top and a white mark in its top left corner.
 void write_marked_deck(const std::string& folder)
 {
-    constexpr int width = 70;
-    constexpr int height = 129;
-    constexpr int stride = (width * 3 + 3) & ~3;
     std::filesystem::create_directories(folder);
     for (int card = 1; card <= 78; ++card) {
-        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(stride) * height);
-        for (int y = 0; y < height; ++y) {
-            const int top = height - 1 - y;  // rows are stored bottom first
-            for (int x = 0; x < width; ++x) {
-                std::uint8_t r = static_cast<std::uint8_t>(60 + card * 2), g = static_cast<std::uint8_t>(200 - card),
-                             b = static_cast<std::uint8_t>(100 + (card * 37) % 150);
-                if (top < 20) r = g = b = 40;
-                if (top >= 4 && top < 14 && x >= 4 && x < 14) r = g = b = 255;
-                std::uint8_t* p = &pixels[static_cast<std::size_t>(y) * stride + x * 3];
-                p[0] = b;
-                p[1] = g;
-                p[2] = r;
-            }
-        }
-        std::string bytes = "BM";
-        const auto put = [&bytes](std::uint32_t v, int n) {
-            for (int i = 0; i < n; ++i) bytes += static_cast<char>((v >> (8 * i)) & 0xFF);
+        const COLORREF face = RGB(60 + card * 2, 200 - card, 100 + (card * 37) % 150);
+        const auto colour = [face](int x, int y) {
+            if (y >= 4 && y < 14 && x >= 4 && x < 14) return RGB(255, 255, 255);
+            if (y < 20) return RGB(40, 40, 40);
+            return face;
         };
-        put(static_cast<std::uint32_t>(54 + pixels.size()), 4);
-        put(0, 4);
-        put(54, 4);
-        put(40, 4);
-        put(width, 4);
-        put(height, 4);
-        put(1, 2);
-        put(24, 2);
-        put(0, 4);
-        put(static_cast<std::uint32_t>(pixels.size()), 4);
-        bytes.append(16, '\0');  // resolution and colour counts: none
-        bytes.append(pixels.begin(), pixels.end());
-        std::ofstream(folder + "/" + std::to_string(card) + ".bmp", std::ios::binary) << bytes;
+        test_bmp::write_bmp(folder + "/" + std::to_string(card) + ".bmp", test_bmp::picture(70, 129, colour));
     }
 }
 
-class ReferencePictures : public Designer {
+class ReferencePictures : public ProgramScenario {
 protected:
     ReferencePictures() { write_marked_deck("images"); }
 

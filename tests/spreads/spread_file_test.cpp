@@ -60,7 +60,6 @@ protected:
                 "a message box");
         }
     }
-    void TearDown() override { EXPECT_EQ(m_harness.driver().steps_left(), 0u); }
 
     ProgramWorld m_harness;
     std::vector<std::string> m_boxes;

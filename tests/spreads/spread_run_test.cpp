@@ -11,20 +11,20 @@
 #include <string>
 #include <vector>
 
+#include "bmp_file.h"
 #include "cards/card_pictures.h"
 #include "cards/card_reading_dialog.h"
-#include "cards/picture_files.h"
 #include "cards/shuffle.h"
-#include "designer_scenario.h"
 #include "platform/api.h"
 #include "resources/resources.h"
 #include "runner/dialog_runner.h"
 #include "settings/settings_file.h"
 #include "shell/main_window.h"
+#include "shell/scenario_support.h"
 #include "spreads/spread_variables.h"
 
 using namespace platform;
-using namespace spreads_test;
+using namespace shell_test;
 
 namespace {
 
@@ -60,12 +60,13 @@ void expect_error_boxes(ProgramWorld& h, std::vector<std::string>* captions, int
 }
 
 // Pictures of 80 x 140, larger than a card is drawn, each card its own colour.
-class Reading : public Designer {
+class Reading : public ProgramScenario {
 protected:
     Reading()
     {
         for (int card = 1; card <= 78; ++card)
-            cards_test::write_solid_picture("images/" + std::to_string(card) + ".bmp", 80, 140, card_colour(card));
+            test_bmp::write_bmp("images/" + std::to_string(card) + ".bmp",
+                                test_bmp::solid_bmp(80, 140, card_colour(card)));
     }
     void pick_first_spread()
     {
@@ -210,6 +211,7 @@ TEST(SpreadPicker, MapsTheChosenTitleBackToItsFile)
         {"a file gone before OK", true, 1, ok, true, {"B.ZKS"}, ""},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         ProgramWorld h;
         hInst2 = make_instance(zarkane_resources());
         ShowStarButtonCursor = 1;
@@ -246,7 +248,6 @@ TEST(SpreadPicker, MapsTheChosenTitleBackToItsFile)
                c.what);
         expect_error_boxes(h, &captions, static_cast<int>(c.boxes.size()));
         DirectDialog(SPREAD_PICKER_DIALOG, open_or_create_new_spread_cons, nullptr, open_or_create_new_spread_KC);
-        EXPECT_EQ(h.driver().steps_left(), 0u) << c.what;
         EXPECT_EQ(lines, c.files ? std::vector<std::string>({"Alpha", "Beta", "Alpha"}) : std::vector<std::string>{})
             << c.what;
         EXPECT_EQ(captions, c.boxes) << c.what;
