@@ -4,8 +4,9 @@
 # DISPLAY for the program. The card of the day with its picture, the main
 # window maximised with its background and still running after 5 seconds, a
 # reading through Spread > Run by the menu's keys (xdotool's keys reach
-# weston's X window, and weston hands them on), and a display the program
-# cannot draw on said on stderr instead of an invisible program.
+# weston's X window, and weston hands them on), a display the program
+# cannot draw on said on stderr instead of an invisible program, a compositor
+# that ends under the program, and no file of the runs left behind.
 set -uo pipefail
 source "$(dirname "$0")/xvfb_session.sh"
 e2e_take_programs "$@"
@@ -14,20 +15,24 @@ e2e_require_tools weston weston-screenshooter convert
 e2e_start_xvfb 1024x768
 
 # weston's output fills the X screen from its top left; its own panel takes
-# the top 32 pixels.
+# the top 32 pixels. Each weston listens on a socket of its own name, $socket.
 runtime="$e2e_work/runtime"
 mkdir -m 700 "$runtime"
-socket=zq-wayland
-XDG_RUNTIME_DIR=$runtime weston --backend=x11-backend.so --use-pixman --width=1024 --height=768 \
-  --socket=$socket --idle-time=0 --no-config --debug >"$e2e_work/weston.log" 2>&1 &
-e2e_wm_pid=$!
-for tries in $(seq 100); do
-  [ -S "$runtime/$socket" ] && break
-  sleep 0.1
-done
-[ -S "$runtime/$socket" ] || { cat "$e2e_work/weston.log" >&2; e2e_fail "weston did not start"; }
-# Keys go to the X window under the pointer: weston's.
-xdotool mousemove 1000 700
+start_weston() {
+  socket=$1
+  XDG_RUNTIME_DIR=$runtime weston --backend=x11-backend.so --use-pixman --width=1024 --height=768 \
+    --socket=$socket --idle-time=0 --no-config --debug >"$e2e_work/weston.log" 2>&1 &
+  e2e_wm_pid=$!
+  local tries
+  for tries in $(seq 100); do
+    [ -S "$runtime/$socket" ] && break
+    sleep 0.1
+  done
+  [ -S "$runtime/$socket" ] || { cat "$e2e_work/weston.log" >&2; e2e_fail "weston did not start"; }
+  # Keys go to the X window under the pointer: weston's.
+  xdotool mousemove 1000 700
+}
+start_weston zq-wayland
 
 e2e_make_folder
 
@@ -132,4 +137,41 @@ grep -q "cannot draw the program's windows here" "$e2e_work/stderr" || e2e_fail 
 grep -q "with XWayland installed (Debian: xwayland), which sets DISPLAY" "$e2e_work/stderr" ||
   e2e_fail "no message on what to do"
 grep -q "error in client" "$e2e_work/weston.log" && e2e_fail "weston reported a client error: $(cat "$e2e_work/weston.log")"
+program_environment=""
+kill "$e2e_wm_pid"
+wait "$e2e_wm_pid" 2>/dev/null
+
+# The compositor goes away under the program (SIGTERM lets weston end its
+# clients' connections, SIGKILL leaves that to the kernel): in a modal loop
+# and in the card of the day alike, the program ends within 5 s with exit 1
+# and names the lost display on stderr. $1 names the case, $2 is the signal,
+# $3 what the screen shows once the program waits in the case's place, and
+# the rest the program's command line; each case has a weston of its own.
+lose_display() {
+  local place=$1 signal=$2 shown=$3
+  shift 3
+  start_weston "zq-gone-$place"
+  start_program "$@"
+  if [ "$place" = picker ]; then
+    wait_shot "$maximised" 15 || e2e_fail "$place: the main window is not shown"
+    xdotool key alt+s
+    sleep 0.3
+    xdotool key r
+  fi
+  wait_shot "$shown" 15 || e2e_fail "$place: the program is not waiting there"
+  kill -"$signal" "$e2e_wm_pid"
+  wait "$e2e_wm_pid" 2>/dev/null
+  e2e_wm_pid=""
+  e2e_await_end 5 "the program still runs 5 s after weston's $signal ($place)"
+  [ "$e2e_status" -eq 1 ] || e2e_fail "the program exited with $e2e_status after weston's $signal ($place), expected 1"
+  grep -q "Wayland display \"$socket\" went away" "$e2e_work/stderr" ||
+    e2e_fail "no line naming the lost display after weston's $signal ($place)"
+}
+# The spread picker's white list, the card of the day's grey face.
+lose_display picker KILL '[ "$(shot_count "#FFFFFF")" -ge 30000 ]'
+lose_display card_of_the_day TERM '[ "$(shot_count "#C0C0C0")" -ge 50000 ]' 1_card_draw
+
+# Every run's files in the runtime folder ended with it.
+leftovers=$(find "$runtime" -name 'sdl-shared-*')
+[ -z "$leftovers" ] || e2e_fail "the runs left shared-memory files behind: $leftovers"
 echo "e2e wayland: passed"

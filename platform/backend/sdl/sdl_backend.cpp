@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <optional>
@@ -28,10 +29,23 @@ namespace {
 
 constexpr int wheel_step = 120;  // one notch of the wheel, as the layer counts it
 
+// SDL's Wayland driver tells of a connection to the compositor that failed
+// (the compositor ended) by one quit event, and from then on wakes at once
+// from every wait. Nothing can be shown any more: as Xlib does for a lost X
+// server, the program names the display on stderr and ends with 1, leaving
+// the OS windows to go with the process.
+[[noreturn]] void end_for_lost_wayland_display()
+{
+    const char* name = SDL_getenv("WAYLAND_DISPLAY");
+    std::fprintf(stderr, "display: the Wayland display \"%s\" went away; the program ends\n",
+                 name != nullptr && *name != '\0' ? name : "wayland-0");
+    std::exit(1);
+}
+
 class SdlBackend final : public Backend {
 public:
-    SdlBackend(const sdl::DisplayArea& area, bool compositorPlaces)
-        : m_area(area), m_windows(std::in_place, area, compositorPlaces), m_cursors(area.scale)
+    SdlBackend(const sdl::DisplayArea& area, bool wayland)
+        : m_area(area), m_wayland(wayland), m_windows(std::in_place, area, wayland), m_cursors(area.scale, wayland)
     {
         SDL_StartTextInput();
         SDL_PumpEvents();
@@ -96,6 +110,7 @@ private:
     }
     void keep(const SDL_Event& event)
     {
+        if (event.type == SDL_QUIT && m_wayland) end_for_lost_wayland_display();
         // An OS window's own redraw needs no answer from the program.
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
             m_windows->show_again(event.window.windowID);
@@ -108,6 +123,8 @@ private:
     void handle_key(const SDL_KeyboardEvent& event);
 
     sdl::DisplayArea m_area;
+    // On Wayland the compositor places the windows, and a quit event means it is gone.
+    bool m_wayland;
     // Gone before SDL_Quit in the destructor.
     std::optional<sdl::OsWindows> m_windows;
     sdl::CursorCache m_cursors;
@@ -143,7 +160,10 @@ void SdlBackend::handle(const SDL_Event& event)
         else input::text(event.text.text);
         break;
     case SDL_WINDOWEVENT: m_windows->route(event.window); break;
-    case SDL_QUIT: input::close_request(); break;
+    case SDL_QUIT:
+        if (m_wayland) end_for_lost_wayland_display();
+        input::close_request();
+        break;
     default: break;
     }
 }

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/backend/sdl/sdl_cursor_files.h"
+
 namespace platform::backend::sdl {
 
 SDL_Cursor* CursorCache::cursor_for(const CursorImage& image)
@@ -36,6 +38,7 @@ SDL_Cursor* CursorCache::cursor_for(const CursorImage& image)
                                       hotY * m_scale + middle),
                      SDL_FreeCursor);
     if (!cursor) return nullptr;
+    if (m_wayland) unlink_cursor_files();
     SDL_Cursor* result = cursor.get();
     m_cursors.emplace(std::move(key), std::move(cursor));
     return result;

@@ -18,13 +18,15 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 // different classes does not create cursors over and over.
 class CursorCache {
 public:
-    // Pictures enlarged scale times each way.
-    explicit CursorCache(int scale = 1) : m_scale(scale) {}
+    // Pictures enlarged scale times each way; on Wayland, SDL's files for
+    // them are removed as soon as they are made.
+    explicit CursorCache(int scale = 1, bool wayland = false) : m_scale(scale), m_wayland(wayland) {}
     // The SDL cursor for the picture, or null when SDL cannot make one.
     SDL_Cursor* cursor_for(const CursorImage& image);
 
 private:
     int m_scale;
+    bool m_wayland;
     using Key = std::pair<std::pair<int, int>, decltype(CursorImage::pixels)>;
     std::map<Key, CursorPtr> m_cursors;
 };
