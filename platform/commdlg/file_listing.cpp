@@ -73,8 +73,9 @@ FolderListing list_folder(const std::string& folder, const std::string& patterns
     std::error_code error;
     const fs::path path(folder);
     listing.has_parent = path.has_relative_path() && path.relative_path() != fs::path(".");
-    for (fs::directory_iterator it(path, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
+    for (fs::directory_iterator it(crt::host_path(folder.c_str()), error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = crt::program_name(it->path().filename().string());
         if (name.empty() || name[0] == '.')
             continue;
         std::error_code kind_error;
@@ -94,7 +95,7 @@ std::string resolve_path(const std::string& folder, const std::string& typed)
     const std::string path = with_slashes(typed);
     fs::path full = !path.empty() && path[0] == '/' ? fs::path(path) : fs::path(folder) / path;
     full = full.lexically_normal();
-    std::string result = crt::host_path(full.string().c_str());
+    std::string result = crt::program_name(crt::host_path(full.string().c_str()));
     // Keep no trailing separator except for the root.
     while (result.size() > 1 && result.back() == '/')
         result.pop_back();
@@ -117,13 +118,13 @@ std::string join_path(const std::string& folder, const std::string& name)
 bool is_folder(const std::string& path)
 {
     std::error_code error;
-    return std::filesystem::is_directory(path, error);
+    return std::filesystem::is_directory(crt::host_path(path.c_str()), error);
 }
 
 bool is_file(const std::string& path)
 {
     std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
+    return std::filesystem::is_regular_file(crt::host_path(path.c_str()), error);
 }
 
 }  // namespace platform::commdlg

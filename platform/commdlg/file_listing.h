@@ -1,7 +1,8 @@
 // What the file chooser shows and how it reads a typed name: the folders and
 // matching files of a folder, patterns matched without regard to case, and
-// typed names resolved against the folder on show. Works on absolute host
-// paths and never changes the working folder.
+// typed names resolved against the folder on show. Works on absolute paths in
+// the program's code page (each name as the program shows it) and never
+// changes the working folder.
 #pragma once
 
 #include <string>
@@ -22,8 +23,8 @@ struct FolderListing {
 FolderListing list_folder(const std::string& folder, const std::string& patterns);
 
 // A typed name or path (with '\' or '/' between folders, relative to folder
-// unless absolute) as an absolute host path, each component found without
-// regard to case where it exists.
+// unless absolute) as an absolute path, each component found without regard
+// to case where it exists.
 std::string resolve_path(const std::string& folder, const std::string& typed);
 std::string parent_folder(const std::string& path);
 std::string file_name_of(const std::string& path);

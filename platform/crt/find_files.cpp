@@ -3,7 +3,10 @@
 // to case.
 #include <dirent.h>
 #include <sys/stat.h>
+#include <limits.h>
 #include <unistd.h>
+
+#include <cstring>
 
 #include <memory>
 #include <string>
@@ -26,13 +29,14 @@ std::vector<FindData> list_matches(const std::string& pattern)
     std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
     if (!dir) return found;
     while (const dirent* entry = ::readdir(dir.get())) {
-        if (!portable::listed(parts.names, entry->d_name)) continue;
+        const std::string name = crt::program_name(entry->d_name);
+        if (!portable::listed(parts.names, name.c_str())) continue;
         std::string path = folder;
         path += '/';
         path += entry->d_name;
         struct stat info {};
         if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
-        found.push_back(portable::found_entry(entry->d_name, info.st_size));
+        found.push_back(portable::found_entry(name.c_str(), info.st_size));
     }
     return found;
 }
@@ -52,7 +56,12 @@ int find_close(long search) { return layer_state().file_searches.close(search); 
 bool get_working_folder(char* buffer, unsigned size)
 {
     if (!buffer || size == 0) return false;
-    return ::getcwd(buffer, size) != nullptr;
+    char host[PATH_MAX];
+    if (::getcwd(host, sizeof host) == nullptr) return false;
+    const std::string folder = crt::program_name(host);
+    if (folder.size() >= size) return false;
+    std::memcpy(buffer, folder.c_str(), folder.size() + 1);
+    return true;
 }
 
 }  // namespace platform

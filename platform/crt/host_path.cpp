@@ -1,4 +1,5 @@
-// Path translation: folder separators and letter case as the program expects.
+// Path translation: folder separators, letter case and the code page as the
+// program expects.
 #include "platform/crt/host_path.h"
 
 #include <dirent.h>
@@ -9,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/portable/western_text.h"
+
 namespace platform::crt {
 namespace {
 
@@ -18,8 +21,9 @@ bool exists(const std::string& path)
     return ::lstat(path.c_str(), &info) == 0;
 }
 
-// The entry of folder whose name equals name without regard to case; the
-// smallest such name in byte order, so the choice is the same on every run.
+// The entry of folder whose name, in the program's code page, equals name
+// (in that code page too) without regard to case; the smallest such name in
+// byte order, so the choice is the same on every run.
 std::string case_variant(const std::string& folder, const std::string& name)
 {
     std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.empty() ? "." : folder.c_str()), ::closedir);
@@ -27,7 +31,9 @@ std::string case_variant(const std::string& folder, const std::string& name)
     std::string best;
     while (const dirent* entry = ::readdir(dir.get())) {
         const std::string candidate = entry->d_name;
-        if (same_name_ignoring_case(candidate, name) && (best.empty() || candidate < best)) best = candidate;
+        if (portable::same_western_name_ignoring_case(program_name(candidate), name) &&
+            (best.empty() || candidate < best))
+            best = candidate;
     }
     return best;
 }
@@ -50,12 +56,7 @@ std::vector<std::string> split_components(const std::string& path)
 
 }  // namespace
 
-bool same_name_ignoring_case(const std::string& a, const std::string& b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-           });
-}
+std::string program_name(const std::string& host) { return portable::western_from_utf8(host); }
 
 std::string host_path(const char* path)
 {
@@ -68,7 +69,7 @@ std::string host_path(const char* path)
         const std::string folder = result;
         if (!result.empty() && result.back() != '/') result += '/';
         const std::size_t nameStart = result.size();
-        result += part;
+        result += portable::utf8_from_western(part);
         if (folderExists && part != "." && part != ".." && !exists(result)) {
             const std::string variant = case_variant(folder, part);
             if (!variant.empty()) result.replace(nameStart, std::string::npos, variant);

@@ -2,20 +2,14 @@
 
 #include "platform/gdi/font_face.h"
 
+#include "platform/portable/western_text.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
 namespace platform::gdi {
 
-char32_t code_point(unsigned char c)
-{
-    // The 0x80..0x9F row of the Western code page; its five unassigned cells map to themselves.
-    static constexpr char16_t cp1252[32] = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    return c >= 0x80 && c < 0xA0 ? cp1252[c - 0x80] : c;
-}
+char32_t code_point(unsigned char c) { return portable::western_code_point(c); }
 
 FontFace::FontFace(FT_FaceRec_* face) : m_face(face)
 {

@@ -141,3 +141,56 @@ TEST_F(CrtFiles, RenameReplacesAReadOnlyFileInOneStep)
 }
 
 }  // namespace
+
+namespace {
+
+// Names in the program's Western code page against UTF-8 names on disk.
+TEST_F(CrtFiles, NamesAreUtf8OnDiskAndTheProgramsCodePageInTheProgram)
+{
+    const std::string seance_upper = "S\xC9" "ANCE \xDC.ZKS";  // as the program names a new spread
+    const std::string seance = "S\xE9" "ance \xFC.ZKS";
+    struct Case {
+        const char* what;
+        std::vector<std::string> on_disk;  // names written straight to the disk
+        std::string opened;                // a name the program opens for reading
+        std::vector<std::string> listed;   // what *.ZKS lists to the program
+    };
+    const Case cases[] = {
+        {"a UTF-8 name lists and opens in the code page", {"Séance ü.ZKS"}, seance, {seance}},
+        {"a new spread's upper-case name finds the existing one", {"Séance ü.ZKS"}, seance_upper, {seance}},
+        {"a character the code page lacks lists as ? and still opens", {"Ωmega.ZKS"}, "?mega.ZKS", {"?mega.ZKS"}},
+        {"an older program's Latin-1 name lists and opens as it is", {"S\xC9" "ANCE.ZKS"}, "s\xE9" "ance.zks",
+         {"S\xC9" "ANCE.ZKS"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
+        for (const std::string& name : c.on_disk) write_bytes(name, "spread");
+        char bytes[16] = {};
+        const int file = file_open(c.opened.c_str(), OPEN_READ);
+        EXPECT_EQ(file_read(file, bytes, sizeof bytes), 6);
+        EXPECT_STREQ(bytes, "spread");
+        file_close(file);
+        std::vector<std::string> listed;
+        FindData found;
+        for (long s = find_first("*.ZKS", &found), more = s; more >= 0; more = find_next(s, &found))
+            listed.emplace_back(found.name);
+        EXPECT_EQ(listed, c.listed);
+    }
+
+    // A name the program makes is UTF-8 on disk.
+    for (const auto& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
+    EXPECT_EQ(file_replace(seance_upper.c_str(), "x", 1, OPEN_BINARY), 0);
+    EXPECT_TRUE(fs::exists("SÉANCE Ü.ZKS"));
+
+    // The working folder as the program sees it.
+    fs::create_directory("Lectures é");
+    fs::current_path("Lectures é");
+    char folder[4096];
+    ASSERT_TRUE(get_working_folder(folder, sizeof folder));
+    const std::string shown = folder;
+    EXPECT_EQ(shown.substr(shown.size() - 10), "Lectures \xE9");
+    fs::current_path("..");
+}
+
+}  // namespace

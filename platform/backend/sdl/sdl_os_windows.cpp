@@ -8,6 +8,7 @@
 #include "platform/backend/input.h"
 #include "platform/backend/sdl/sdl_window_manager.h"
 #include "platform/gdi/rect.h"
+#include "platform/portable/western_text.h"
 
 namespace platform::backend::sdl {
 
@@ -295,7 +296,7 @@ void OsWindows::present(const std::vector<WindowView>& views, const RECT& change
         if (!w) continue;
         w->seen = true;
         if (view.title != w->title) {
-            SDL_SetWindowTitle(w->sdl.get(), view.title.c_str());
+            SDL_SetWindowTitle(w->sdl.get(), portable::utf8_from_western(view.title).c_str());
             w->title = view.title;
         }
         place(*w, view);
