@@ -12,7 +12,7 @@ void show_page(HWND owner, const char* page)
     char folder[1000];
     if (!get_working_folder(folder, sizeof folder)) folder[0] = '\0';
     char text[1000];
-    MakeString(text, sizeof text, 5, "No browser could be started to show the page ", folder, folder[0] ? "/" : "",
-               page, ".");
+    MakeString(text, sizeof text, 5, "The page ", folder, folder[0] ? "/" : "", page,
+               " could not be opened in a browser.");
     MessageBoxA(owner, text, "Error", MB_OK | MB_ICONWARNING);
 }

@@ -84,6 +84,36 @@ TEST_F(MainWindow, AboutBoxShowsTheVersionAndTheHelpHint)
     EXPECT_EQ(text, "           Quorvale Zarkane V2.03\n\nSee ReadMe.htm for detailed help infomation.");
 }
 
+TEST_F(MainWindow, HelpAndTheReportOpenInTheBrowserAndAPageThatCannotBeShownIsNamed)
+{
+    std::ofstream("ReadMe.htm") << "<p>help</p>";
+    std::ofstream("TAROT.HTM") << "<p>a reading</p>";
+    const std::string folder = h.folder().string();
+    next([](Ui& ui) {
+        EXPECT_FALSE(ui.menu_grayed(main_window(ui), CMD_OPEN_REPORT));
+        ui.key(VK_F1);
+    });
+    choose(CMD_CONTENTS);
+    choose(CMD_OPEN_REPORT);
+    // F1 in a dialog opens the help page too.
+    choose(CMD_RUN);
+    h.when([](Ui& ui) { return ui.find_dialog(SPREAD_PICKER_DIALOG) != nullptr; },
+           [](Ui& ui) {
+               ui.key(VK_F1);
+               ui.click_control(ui.find_dialog(SPREAD_PICKER_DIALOG), IDCANCEL);
+           },
+           "the picker");
+    std::string refusal;
+    next([this](Ui&) { h.display().set_opening_works(false); });
+    choose(CMD_CONTENTS);
+    answer_box("Error", IDOK, &refusal);
+    EXPECT_EQ(run(), 1);
+    const std::string help = folder + "/ReadMe.htm";
+    EXPECT_EQ(h.display().opened_log(),
+              (std::vector<std::string>{help, help, folder + "/TAROT.HTM", help, help}));
+    EXPECT_EQ(refusal, "The page " + help + " could not be opened in a browser.");
+}
+
 TEST_F(MainWindow, HtmliseIsEnabledByRunAndGreyedByLeavingAMode)
 {
     struct Step {
