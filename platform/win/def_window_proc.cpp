@@ -107,7 +107,7 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         const POINT p{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
         if (wParam == HTMENU) {
             const int title = title_at(*w, p);
-            if (title >= 0) track_menu(hwnd, title, true);
+            if (title >= 0) track_menu(hwnd, title, MenuStart::Open);
         }
         return 0;
     }
@@ -124,14 +124,14 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         } else if (vk == VK_SPACE && with_alt) {
             track_system_menu(hwnd, true);
         } else if (vk == VK_F10 && find_menu(w->menu)) {
-            track_menu(hwnd, 0, false);
+            track_menu(hwnd, 0, MenuStart::TitleOnly);
         }
     } else if (message == WM_SYSKEYUP) {
-        if (vk == VK_MENU && alt_pressed_alone() && find_menu(w->menu)) track_menu(hwnd, 0, false);
+        if (vk == VK_MENU && alt_pressed_alone() && find_menu(w->menu)) track_menu(hwnd, 0, MenuStart::TitleOnly);
     } else if (message == WM_SYSCHAR) {
         if (const Menu* menu = find_menu(w->menu)) {
             const int title = menu_title_for_mnemonic(*menu, static_cast<int>(wParam));
-            if (title >= 0) track_menu(hwnd, title, true);
+            if (title >= 0) track_menu(hwnd, title, MenuStart::OpenAtFirstItem);
         }
     }
     return 0;

@@ -1,7 +1,10 @@
 // The dialog manager's keyboard: Tab and Shift+Tab over tab stops, arrows
-// within a group, Enter and Esc as the default commands; everything else is
-// translated and dispatched.
+// within a group, Enter and Esc as the default commands, a button's underlined
+// letter; everything else is translated and dispatched.
 #include <strings.h>
+
+#include <cctype>
+#include <string>
 
 #include "platform/dialog.h"
 #include "platform/keyboard.h"
@@ -124,6 +127,38 @@ bool handle_key(HWND dialog, MSG& msg)
     }
 }
 
+// The letter after the '&' of a control's text, upper-cased; 0 for none.
+int mnemonic_of(const std::string& text)
+{
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&') continue;
+        if (text[i + 1] != '&') return std::toupper(static_cast<unsigned char>(text[i + 1]));
+        ++i;
+    }
+    return 0;
+}
+
+// A typed letter (with Alt, or without where the focus takes no characters)
+// presses the button whose text underlines it, as the dialog manager does.
+bool press_mnemonic(HWND dialog, const MSG& msg)
+{
+    const HWND focus = GetFocus();
+    if (msg.message == WM_CHAR && IsChild(dialog, focus) &&
+        (SendMessageA(focus, WM_GETDLGCODE, msg.wParam, 0) & (DLGC_WANTCHARS | DLGC_WANTALLKEYS)))
+        return false;
+    const int letter = std::toupper(static_cast<int>(msg.wParam & 0xFF));
+    if (letter < '0' || letter > 'Z') return false;
+    const Window* d = find(dialog);
+    if (!d) return false;
+    for (const HWND child : d->children) {
+        const Window* c = find(child);
+        if (!c || !class_is(*c, "button") || !can_take_focus(child) || mnemonic_of(c->text) != letter) continue;
+        SendMessageA(child, BM_CLICK, 0, 0);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 }  // namespace platform::win
@@ -134,6 +169,7 @@ BOOL IsDialogMessageA(HWND dialog, MSG* msg)
 {
     if (!msg || !win::find(dialog) || !win::is_same_or_descendant(dialog, msg->hwnd)) return FALSE;
     if (msg->message == WM_KEYDOWN && win::handle_key(dialog, *msg)) return TRUE;
+    if ((msg->message == WM_CHAR || msg->message == WM_SYSCHAR) && win::press_mnemonic(dialog, *msg)) return TRUE;
     TranslateMessage(msg);
     DispatchMessageA(msg);
     return TRUE;

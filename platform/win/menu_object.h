@@ -47,8 +47,10 @@ PopupLayout layout_popup(const MenuPopup& popup, POINT at);
 
 // Runs an open menu until an item is chosen or the menu is left; a chosen
 // item sends WM_COMMAND(id, 0) with lParam 0 to the window afterwards.
-// title: the title selected at start; open: whether its list opens at once.
-void track_menu(HWND topLevel, int title, bool open);
+// title: the title selected at start; how: whether its list opens at once,
+// and with its first item highlighted (from the keyboard, so Enter chooses it).
+enum class MenuStart { TitleOnly, Open, OpenAtFirstItem };
+void track_menu(HWND topLevel, int title, MenuStart how);
 bool menu_is_tracking();
 // Runs the window's system menu (Restore, Minimize, Maximize, Close), opened
 // below its caption's icon; a chosen item sends WM_SYSCOMMAND(SC_..., 0).

@@ -353,16 +353,16 @@ MenuItem system_item(const char* text, WPARAM command, bool grayed)
 
 }  // namespace
 
-void track_menu(HWND topLevel, int title, bool open)
+void track_menu(HWND topLevel, int title, MenuStart how)
 {
     Window* w = find(topLevel);
     if (!w || open_menu() || !find_menu(w->menu) || find_menu(w->menu)->popups.empty()) return;
     MenuTracking t;
     t.window = topLevel;
-    if (open) {
-        open_title(t, title, false);
-    } else {
+    if (how == MenuStart::TitleOnly) {
         t.title = title;
+    } else {
+        open_title(t, title, how == MenuStart::OpenAtFirstItem);
     }
     const int chosen = run(t);
     if (chosen) SendMessageA(topLevel, WM_COMMAND, MAKEWPARAM(chosen, 0), 0);

@@ -116,6 +116,8 @@ TEST_F(MenuKeys, EveryWayIntoTheMenuWorksWhateverControlHasTheFocus)
         {"Alt alone, Down, Enter", {keys({VK_MENU}), keys({VK_DOWN}), keys({VK_RETURN})}, command(OPEN)},
         {"F10, Right, Down, Enter", {keys({VK_F10}), keys({VK_RIGHT, VK_DOWN, VK_RETURN})}, command(ABOUT)},
         {"Alt+F, then X", {keys({'F'}, Alt), keys({'X'})}, command(EXIT)},
+        {"Alt+F, Enter on the first item", {keys({'F'}, Alt), keys({VK_RETURN})}, command(OPEN)},
+        {"Alt, then F, Enter on the first item", {keys({VK_MENU}), keys({'F'}), keys({VK_RETURN})}, command(OPEN)},
         {"Alt+F4", {keys({VK_F4}, Alt)}, Seen{WM_CLOSE, 0, 0}},
     };
     open(1);

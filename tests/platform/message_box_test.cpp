@@ -51,6 +51,9 @@ TEST(MessageBoxTest, AnswersByKeyClickAndCloseButton)
         {"No by click", MB_YESNO, {click(IDNO)}, IDNO},
         {"No by Tab and Enter", MB_YESNO, {tab, enter}, IDNO},
         {"Esc and close button do not answer Yes/No", MB_YESNO, {escape, close_button, click(IDYES)}, IDYES},
+        {"No by its letter", MB_YESNO, {[](Ui& ui, HWND) { ui.type("n"); }}, IDNO},
+        {"Yes by Alt and its letter", MB_YESNO, {[](Ui& ui, HWND) { ui.key('Y', platform::testing::Alt); }}, IDYES},
+        {"a letter no button has does nothing", MB_YESNO, {[](Ui& ui, HWND) { ui.type("q"); }, enter}, IDYES},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
