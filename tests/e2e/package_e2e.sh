@@ -24,7 +24,8 @@ fi
 as_root+=(env DEBIAN_FRONTEND=noninteractive)
 
 "$root/scripts/package" || e2e_fail "scripts/package failed"
-version=$(sed -n 's/.*ZARKANE_VERSION\[\] = "\(.*\)";.*/\1/p' "$root/runner/version.h")
+# The version the package was built with, the project's.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "${ZQ_PACKAGE_BUILD_DIR:-$root/build-package}/CMakeCache.txt")
 package="$root/dist/quorvale-zarkane_${version}_$(dpkg --print-architecture).deb"
 [ -f "$package" ] || e2e_fail "no package $package"
 
