@@ -1,15 +1,9 @@
 # The Debian package that scripts/package makes with CPack: everything
 # `cmake --install` installs, under /usr, named and versioned as the program
-# names itself in its About box.
-file(STRINGS ${PROJECT_SOURCE_DIR}/runner/version.h ZQ_VERSION_LINE REGEX "ZARKANE_VERSION\\[\\] = ")
-string(REGEX MATCH "\"([^\"]+)\"" ZQ_VERSION_QUOTED "${ZQ_VERSION_LINE}")
-if(NOT CMAKE_MATCH_1)
-  message(FATAL_ERROR "runner/version.h holds no ZARKANE_VERSION")
-endif()
-
+# names itself in its About box (cmake/version.cmake).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quorvale-zarkane)
-set(CPACK_PACKAGE_VERSION ${CMAKE_MATCH_1})
+set(CPACK_PACKAGE_VERSION ${ZQ_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

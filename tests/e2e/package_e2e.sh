@@ -15,16 +15,12 @@
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/tests/e2e/xvfb_session.sh"
-
-as_root=()
-if [ "$(id -u)" -ne 0 ]; then
-  command -v sudo >/dev/null || e2e_fail "run as root: it installs and removes the package"
-  as_root=(sudo)
-fi
-as_root+=(env DEBIAN_FRONTEND=noninteractive)
+source "$root/scripts/apt.sh"
+can_be_root || e2e_fail "run as root: it installs and removes the package"
 
 "$root/scripts/package" || e2e_fail "scripts/package failed"
-version=$(sed -n 's/.*ZARKANE_VERSION\[\] = "\(.*\)";.*/\1/p' "$root/runner/version.h")
+# The version the package was built with, the project's.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "${ZQ_PACKAGE_BUILD_DIR:-$root/build-package}/CMakeCache.txt")
 package="$root/dist/quorvale-zarkane_${version}_$(dpkg --print-architecture).deb"
 [ -f "$package" ] || e2e_fail "no package $package"
 
@@ -32,9 +28,9 @@ package="$root/dist/quorvale-zarkane_${version}_$(dpkg --print-architecture).deb
 lintian --fail-on error --info "$package" || e2e_fail "lintian found errors in the package"
 
 # A fresh install: an earlier one is removed first.
-dpkg-query -W -f='${Status}' quorvale-zarkane 2>/dev/null | grep -q "install ok installed" &&
-  "${as_root[@]}" apt-get remove -y -qq quorvale-zarkane >/dev/null
-"${as_root[@]}" apt-get install -y -qq "$package" >"$e2e_work/apt.log" 2>&1 || { cat "$e2e_work/apt.log" >&2; e2e_fail "apt-get could not install the package"; }
+[ -z "$(missing_packages quorvale-zarkane)" ] &&
+  apt_get remove -y -qq quorvale-zarkane >/dev/null
+apt_get install -y -qq "$package" >"$e2e_work/apt.log" 2>&1 || { cat "$e2e_work/apt.log" >&2; e2e_fail "apt-get could not install the package"; }
 installed_at=$e2e_work/installed
 touch "$installed_at"
 
@@ -82,7 +78,7 @@ written=$(find /usr/games /usr/share/quorvale-zarkane -newer "$installed_at" | h
 
 # Removing the package keeps what the user has.
 ls -R "$folder" >"$e2e_work/before"
-"${as_root[@]}" apt-get remove -y -qq quorvale-zarkane >/dev/null || e2e_fail "apt-get could not remove the package"
+apt_get remove -y -qq quorvale-zarkane >/dev/null || e2e_fail "apt-get could not remove the package"
 [ ! -e /usr/games/quorvale-zarkane ] || e2e_fail "the launcher is still installed after removal"
 ls -R "$folder" >"$e2e_work/after" 2>/dev/null
 cmp -s "$e2e_work/before" "$e2e_work/after" || e2e_fail "removing the package changed the user's folder"

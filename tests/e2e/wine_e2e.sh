@@ -16,11 +16,11 @@
 # deck). ZQ_WINEPREFIX names a Wine prefix to reuse (made when missing).
 set -uo pipefail
 source "$(dirname "$0")/xvfb_session.sh"
+source "$(dirname "$0")/wine_session.sh"
 windows=${1:?usage: $(basename "$0") WINDOWS-FOLDER PATH-TO-zarkane PATH-TO-zarkane-deck}
 e2e_take_programs "$(realpath -m "${2:-}")" "$(realpath -m "${3:-}")"
 [ -f "$windows/zarkane.exe" ] || { echo "SKIP: no zarkane.exe in $windows (scripts/windows makes it)"; exit 77; }
-wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-[ -x "$wine" ] || { echo "SKIP: wine64 is missing (scripts/windows installs it)"; exit 77; }
+[ -x "$wine_program" ] || { echo "SKIP: wine64 is missing (scripts/windows installs it)"; exit 77; }
 
 # ZQ_E2E_SHOTS keeps the screenshots of both sessions, passed or failed.
 keep_shots() {
@@ -37,15 +37,8 @@ e2e_require_tools openbox xprop xwininfo convert cmp
 e2e_start_xvfb
 e2e_start_window_manager
 
-export WINEPREFIX=$(realpath -m "${ZQ_WINEPREFIX:-$e2e_work/wineprefix}")
-export WINEDEBUG=-all
-# No .NET or browser engine to offer; no sound device to look for.
-export WINEDLLOVERRIDES="mscoree,mshtml,winealsa.drv,winepulse.drv="
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  timeout 180 "$wine" wineboot -i >/dev/null 2>&1 || e2e_fail "wineboot could not make the Wine prefix"
-fi
-wineserver=$(dirname "$wine")/wineserver
-[ -x "$wineserver" ] || wineserver=$(command -v wineserver || true)
+wine_environment "$e2e_work/wineprefix"
+wine_make_prefix || e2e_fail "wineboot could not make the Wine prefix"
 
 # Wine takes the keypad's meaning from the X server's Num Lock, not from the
 # program's own press of the key (which does switch it on in Windows): it is
@@ -126,7 +119,7 @@ session() {
   mkdir -p "$out"
   printf '%s' "$three_cards" >"$dir/THREE.ZKS"
   if [ "$name" = windows ]; then
-    (cd "$dir" && ZARKANE_CALENDAR_START=$calendar exec "$wine" zarkane.exe >/dev/null 2>"$e2e_work/stderr") &
+    (cd "$dir" && ZARKANE_CALENDAR_START=$calendar exec "$wine_program" zarkane.exe >/dev/null 2>"$e2e_work/stderr") &
   else
     (cd "$dir" && ZARKANE_CALENDAR_START=$calendar SDL_AUDIODRIVER=dummy exec "$program" 2>"$e2e_work/stderr") &
   fi
@@ -244,7 +237,7 @@ rm -f "$e2e_work/windows-folder/qvzark.ini" "$e2e_work/windows-folder"/*.ZKS
 # ends with 0 when cancelled.
 choosers() {
   local dir=$1 setup x y
-  (cd "$dir" && exec "$wine" zarkane.exe ZarkaneSetup >/dev/null 2>"$e2e_work/stderr") &
+  (cd "$dir" && exec "$wine_program" zarkane.exe ZarkaneSetup >/dev/null 2>"$e2e_work/stderr") &
   e2e_program_pid=$!
   setup=$(xdotool search --sync --onlyvisible --name 'Setup$' | head -1)
   sleep 1
@@ -268,7 +261,7 @@ choosers() {
 
 session windows "$e2e_work/windows-folder"
 choosers "$e2e_work/windows-folder"
-[ -n "$wineserver" ] && "$wineserver" -k 2>/dev/null
+wine_end_server
 session linux "$e2e_work/linux-folder"
 
 cmp "$e2e_work/windows/TAROT.HTM" "$e2e_work/linux/TAROT.HTM" || e2e_fail "TAROT.HTM differs between the builds"
