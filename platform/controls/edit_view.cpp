@@ -31,7 +31,10 @@ EditGeometry edit_geometry(HWND hwnd)
                                 g.inner.right, g.inner.bottom);
         text_area.right = g.bar.left;
     }
-    g.text = make_rect(text_area.left + 2, text_area.top + 1, text_area.right - 2, text_area.bottom - 1);
+    // A single line keeps its side margins only: its letters take the
+    // field's whole height, however short the template made it.
+    const int margin = (style & ES_MULTILINE) ? 1 : 0;
+    g.text = make_rect(text_area.left + 2, text_area.top + margin, text_area.right - 2, text_area.bottom - margin);
     return g;
 }
 
@@ -65,8 +68,11 @@ int edit_page(const EditState& state, const EditGeometry& geometry)
 int edit_line_top(HWND hwnd, const EditState& state, const EditGeometry& g, std::size_t line)
 {
     const int height = state.widths.line_height;
+    // A single line sits in the middle of the field, a field lower than the
+    // line sharing the overhang equally above and below: the letters' own
+    // blank rows go first, so no letter is cut.
     if (!is_multiline(hwnd))
-        return g.text.top + std::max((rect_height(g.text) - height) / 2, 0);
+        return g.text.top + (rect_height(g.text) - height) / 2;
     return g.text.top + (static_cast<int>(line) - state.vscroll.position()) * height;
 }
 
