@@ -236,8 +236,9 @@ TEST(RunScript, MendsACopyCutShortAndKeepsEveryOtherFile)
     fs::create_directories(stale);
     write_bytes(stale / "35.bmp", "installed");
 
-    const CommandResult prepared = run(launcher_environment(caller.path()) + " ZQ_IMAGES=" + quoted(installed) + " " +
-                                       quoted(launcher) + " --prepare-only --workdir " + quoted(workdir));
+    const std::string prepare = launcher_environment(caller.path()) + " ZQ_IMAGES=" + quoted(installed) + " " +
+                                quoted(launcher) + " --prepare-only --workdir " + quoted(workdir);
+    const CommandResult prepared = run(prepare);
     ASSERT_EQ(prepared.exit_code, 0) << prepared.output;
     for (const Row& row : rows) {
         const fs::path name = row.name;
@@ -247,6 +248,15 @@ TEST(RunScript, MendsACopyCutShortAndKeepsEveryOtherFile)
     EXPECT_FALSE(fs::exists(workdir / "images/4.bmp"));
     // No temporary copy is left beside the pictures, and none of an earlier start.
     EXPECT_EQ(std::distance(fs::directory_iterator(workdir / "images"), fs::directory_iterator()), 2 * 78 + 2);
+
+    // Copies cut short after a start that found every copy whole are mended too.
+    write_bytes(workdir / "images/20.bmp", "installed picture 2");
+    write_bytes(workdir / "images/21.jpg", "");
+    const CommandResult again = run(prepare);
+    ASSERT_EQ(again.exit_code, 0) << again.output;
+    EXPECT_EQ(read_bytes(workdir / "images/20.bmp"), "installed picture 20.bmp");
+    EXPECT_EQ(read_bytes(workdir / "images/21.jpg"), "installed picture 21.jpg");
+    EXPECT_EQ(read_bytes(workdir / "images/2.bmp"), "installed picture 2.bmp and more");
 }
 
 // Pictures kept in IMAGES/ or Images/: that folder is the images folder.
