@@ -67,6 +67,37 @@ void choose_colour()
     if (ChooseColorA(&choose)) ColourRefRGB = choose.rgbResult;
 }
 
+// "Change Image Directory": a folder holding the first card's picture goes
+// into the field, ending in a separator as picture names are made by adding
+// the card number; OK writes it with the other settings.
+void choose_image_folder()
+{
+    char folder[ChosenPathSize];
+    GetDlgItemTextA(hWnd_sim_dialog, FIELD_IMAGE_DIR, folder, sizeof folder);
+    if (!choose_folder(hWnd_sim_dialog, "Choose the folder of your card pictures", folder, sizeof folder)) return;
+    const std::size_t length = std::strlen(folder);
+    if (length > 0 && folder[length - 1] != '/' && folder[length - 1] != '\\' && length + 1 < sizeof folder) {
+        folder[length] = std::strchr(folder, '/') ? '/' : '\\';
+        folder[length + 1] = '\0';
+    }
+    char first_picture[ChosenPathSize + 8];
+    MakeString(first_picture, sizeof first_picture, 2, folder, "1.bmp");
+    char text[TextSize];
+    if (!file_exists(first_picture)) {
+        MakeString(text, TextSize, 3, "The folder ", folder,
+                   " holds no 1.bmp, the picture of the first card.  Choose the folder of your card pictures.");
+        MessageBoxA(hWnd_sim_dialog, text, "Error", MB_OK | MB_ICONWARNING);
+        return;
+    }
+    if (std::strlen(folder) >= sizeof CardDir) {
+        MakeString(text, TextSize, 3, "The path of the folder ", folder,
+                   " is longer than the 254 characters the setting can hold.");
+        MessageBoxA(hWnd_sim_dialog, text, "Error", MB_OK | MB_ICONWARNING);
+        return;
+    }
+    SetDlgItemTextA(hWnd_sim_dialog, FIELD_IMAGE_DIR, folder);
+}
+
 // The chosen spread's path becomes the start-up spread. A path too long for
 // the setting is kept by its part below the working folder, where the program
 // starts, when that fits; otherwise the user is told and nothing changes.
@@ -137,7 +168,7 @@ void ZKSetupKC(int command)
         choose_colour();
         break;
     case CMD_IMAGE_DIR:
-        SetDlgItemTextA(hWnd_sim_dialog, FIELD_IMAGE_DIR, CardDir);
+        choose_image_folder();
         break;
     case CMD_SPREAD:
         GetZKSFile();

@@ -3,6 +3,8 @@
 // Enter on a folder, "[..]" for up), takes a typed name or path, checks the
 // flags' demands with a message box, and returns the full path. The working
 // folder is never changed; the caller's buffer is written only on success.
+// choose_folder is the same chooser listing folders only, whose OK takes the
+// folder on show or the one typed.
 #include <cstring>
 #include <string>
 
@@ -26,6 +28,7 @@ constexpr int ID_NAME = 1152;
 constexpr int ID_LIST = 1120;
 constexpr int ID_FOLDER = 1088;
 constexpr int ID_TYPE = 1089;
+constexpr int ID_NAME_LABEL = 1090;
 
 struct Session {
     const OPENFILENAMEA* request = nullptr;
@@ -35,6 +38,7 @@ struct Session {
     FolderListing listing;
     std::string chosen;  // the full path once accepted
     bool done = false;
+    bool folders_only = false;
 };
 
 std::string folder_line(const std::string& name) { return "[" + name + "]"; }
@@ -121,6 +125,16 @@ void accept_name(HWND dialog, Session& session)
     std::string name(typed);
     name.erase(0, name.find_first_not_of(' '));
     name.erase(name.find_last_not_of(' ') + 1);
+    if (session.folders_only) {
+        const std::string folder = name.empty() ? session.folder : resolve_path(session.folder, name);
+        if (!is_folder(folder)) {
+            complain(dialog, session, folder + "\nThis folder does not exist.\nCheck the path and try again.");
+            return;
+        }
+        session.chosen = folder;
+        session.done = true;
+        return;
+    }
     if (name.empty())
         return;
     if (has_wildcard(name)) {
@@ -274,7 +288,7 @@ DialogTemplate file_chooser_template()
         DIALOG_FONT_POINTS,
         0,
         {
-            {"static", "File name:", -1, 6, 6, 156, 8, SS_LEFT},
+            {"static", "File name:", ID_NAME_LABEL, 6, 6, 156, 8, SS_LEFT},
             {"edit", "", ID_NAME, 6, 16, 156, 12, WS_BORDER | WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL},
             {"listbox", "", ID_LIST, 6, 32, 156, 104,
              WS_BORDER | WS_VSCROLL | WS_TABSTOP | WS_GROUP | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT},
@@ -285,6 +299,34 @@ DialogTemplate file_chooser_template()
             {"static", "Files of type:", -1, 6, 158, 48, 8, SS_LEFT},
             {"static", "", ID_TYPE, 56, 158, 166, 8, SS_LEFT},
         }};
+}
+
+// Shows the chooser for the session and runs it until it is answered; false
+// when it could not be made.
+bool run_chooser(Session& session, HWND owner_window, const std::string& name, const std::string& description)
+{
+    ProgramModality modality;
+    const HWND owner = top_level_owner(owner_window);
+    const HWND dialog = CreateDialogParamA(commdlg_instance(), FILE_CHOOSER_TEMPLATE, owner,
+                                           chooser_dialog_proc<Session, on_command>, reinterpret_cast<LPARAM>(&session));
+    if (!dialog)
+        return false;
+    SetWindowTextA(dialog, session.title.c_str());
+    SetDlgItemTextA(dialog, ID_TYPE, description.c_str());
+    if (session.folders_only)
+        SetDlgItemTextA(dialog, ID_NAME_LABEL, "Folder name:");
+    SetDlgItemTextA(dialog, ID_NAME, name.c_str());
+    show_folder(dialog, session, name);
+    centre_over(dialog, owner);
+    ShowWindow(dialog, SW_SHOW);
+    const HWND name_field = GetDlgItem(dialog, ID_NAME);
+    SetFocus(name_field);
+    SendMessageA(name_field, EM_SETSEL, 0, -1);
+
+    run_modal_loop(dialog, [&session] { return session.done; });
+    modality.end();
+    DestroyWindow(dialog);
+    return true;
 }
 
 }  // namespace commdlg
@@ -308,33 +350,34 @@ BOOL GetOpenFileNameA(OPENFILENAMEA* request)
     read_filter(*request, description, session.patterns);
     std::string name;
     initial_choice(*request, session.folder, name);
-
-    ProgramModality modality;
-    const HWND owner = top_level_owner(request->hwndOwner);
-    const HWND dialog = CreateDialogParamA(commdlg_instance(), FILE_CHOOSER_TEMPLATE, owner, chooser_dialog_proc<Session, on_command>,
-                                           reinterpret_cast<LPARAM>(&session));
-    if (!dialog) {
+    if (!run_chooser(session, request->hwndOwner, name, description)) {
         set_extended_error(CDERR_INITIALIZATION);
         return FALSE;
     }
-    SetWindowTextA(dialog, session.title.c_str());
-    SetDlgItemTextA(dialog, ID_TYPE, description.c_str());
-    SetDlgItemTextA(dialog, ID_NAME, name.c_str());
-    show_folder(dialog, session, name);
-    centre_over(dialog, owner);
-    ShowWindow(dialog, SW_SHOW);
-    const HWND name_field = GetDlgItem(dialog, ID_NAME);
-    SetFocus(name_field);
-    SendMessageA(name_field, EM_SETSEL, 0, -1);
-
-    run_modal_loop(dialog, [&session] { return session.done; });
-    modality.end();
-    DestroyWindow(dialog);
     if (session.chosen.empty())
         return FALSE;
     const DWORD error = deliver(*request, session.chosen);
     set_extended_error(error);
     return error == 0 ? TRUE : FALSE;
+}
+
+bool choose_folder(HWND owner, const char* title, char* folder, unsigned size)
+{
+    using namespace commdlg;
+    if (!folder || size == 0)
+        return false;
+    Session session;
+    session.folders_only = true;
+    session.title = title && *title ? title : "Choose a folder";
+    session.patterns = "";
+    session.folder = working_folder();
+    const std::string start = resolve_path(session.folder, folder);
+    if (*folder && is_folder(start))
+        session.folder = start;
+    if (!run_chooser(session, owner, "", "Folders") || session.chosen.empty() || session.chosen.size() + 1 > size)
+        return false;
+    std::memcpy(folder, session.chosen.c_str(), session.chosen.size() + 1);
+    return true;
 }
 
 }  // namespace platform

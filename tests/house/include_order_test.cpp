@@ -34,7 +34,7 @@ struct HostHeaders {
 const std::vector<HostHeaders>& host_headers()
 {
     static const std::vector<HostHeaders> table = {
-        {std::regex(R"((windows|mmsystem|commdlg|io|shellapi|oleacc|ole2|objbase)\.h)", std::regex::icase),
+        {std::regex(R"((windows|mmsystem|commdlg|io|shellapi|shlobj|oleacc|ole2|objbase)\.h)", std::regex::icase),
          "platform/win32/"},
         {std::regex(R"(SDL.*|X11/.*)"), "platform/backend/sdl/"},
     };

@@ -358,3 +358,54 @@ TEST_F(SetupDialog, OkThatCannotWriteTellsAndStaysOpen)
             EXPECT_EQ(read_bytes(INI), created) << c.what;
     }
 }
+
+TEST_F(SetupDialog, ChangeImageDirectoryTakesAFolderWithTheFirstPictureAndOkWritesIt)
+{
+    fs::create_directories("my cards");
+    write_bytes("my cards/1.bmp", "BM");
+    fs::create_directory("empty");
+    const std::string cards = (fs::current_path() / "my cards").string() + "/";
+    struct Case {
+        const char* what;
+        std::string typed;  // empty: Cancel
+        std::string warning;
+        std::string field;
+    };
+    const std::vector<Case> cases = {
+        {"a folder with 1.bmp", "my cards", "", cards},
+        {"a folder without it",
+         "empty",
+         "The folder " + (fs::current_path() / "empty").string() +
+             "/ holds no 1.bmp, the picture of the first card.  Choose the folder of your card pictures.",
+         "images\\"},
+        {"cancel", "", "", "images\\"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write_bytes(INI, fixture("settings_as_created.ini"));
+        std::string warning, field;
+        // The button shares its id with the field, which GetDlgItem finds first.
+        on_setup([](Ui& ui) { SendMessageA(setup(ui), WM_COMMAND, MAKEWPARAM(101, BN_CLICKED), 0); },
+                 "Change Image Directory");
+        on_caption("Choose the folder of your card pictures", [c](Ui& ui, HWND chooser) {
+            if (c.typed.empty()) return ui.key(VK_ESCAPE);
+            retype(ui, chooser, FILE_NAME_FIELD, c.typed);
+            ui.key(VK_RETURN);
+        });
+        if (!c.warning.empty()) {
+            on_caption("Error", [&](Ui& ui, HWND box) {
+                warning = ui.message_text(box);
+                ui.key(VK_RETURN);
+            });
+        }
+        on_setup([&](Ui& ui) {
+            field = ui.text(setup(ui), 101);
+            ui.click_control(setup(ui), 1);
+        });
+        run();
+        TerminateIniFile();
+        EXPECT_EQ(warning, c.warning);
+        EXPECT_EQ(field, c.field);
+        EXPECT_EQ(read_bytes(INI), with_line(fixture("settings_after_setup_ok.ini"), "ImageDir=images\\", "ImageDir=" + c.field));
+    }
+}

@@ -47,6 +47,10 @@ struct OPENFILENAMEA {
 // Modal file chooser; TRUE with the full path in lpstrFile. The working folder
 // is unchanged afterwards. On failure the caller's buffer is not written.
 BOOL GetOpenFileNameA(OPENFILENAMEA* open);
+// Lets the user choose a folder, starting in the one folder names (the
+// working folder when it names none). True with the chosen folder's whole
+// path in folder; false after Cancel, or when it does not fit size.
+bool choose_folder(HWND owner, const char* title, char* folder, unsigned size);
 // 0 after a cancel, a non-zero code after a failure of the last common dialog.
 DWORD CommDlgExtendedError();
 constexpr DWORD CDERR_STRUCTSIZE = 0x0001;
