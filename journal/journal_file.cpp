@@ -223,6 +223,9 @@ std::string compose_kept_reading(const KeptReading& reading)
 
 bool parse_kept_reading(const std::string& text, KeptReading& reading)
 {
+    // The program never writes a zero byte (notes escape it); the spread
+    // reader, which reads a kept reading's meanings, would stop at one.
+    if (text.find('\0') != std::string::npos) return false;
     Fields fields;
     if (!read_fields(text, fields)) return false;
     std::string kind;

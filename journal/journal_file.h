@@ -34,7 +34,8 @@ constexpr char CARD_OF_THE_DAY_TITLE[] = "Card of the Day";
 // The file's text, lines ended by LF (written in text mode, so CR LF on disk).
 std::string compose_kept_reading(const KeptReading& reading);
 // Reads the text (CR bytes already dropped) into reading; false when a field
-// is missing or out of its range, leaving reading unspecified.
+// is missing or out of its range or the text holds a zero byte, leaving
+// reading unspecified.
 bool parse_kept_reading(const std::string& text, KeptReading& reading);
 
 // The moment as "17 Dec 2026 15:30" (seconds: "17 Dec 2026 15:30:05"), in
