@@ -275,6 +275,31 @@ TEST_F(Journal, LayOutShowsTheReadingAsDrawnAndHtmliseWritesTheSameReport)
     EXPECT_NE(caption.find("Two <Paths> - "), std::string::npos) << caption;
 }
 
+TEST_F(Journal, TheCardOfTheDayIsLaidOutAloneInTheMiddle)
+{
+    KeptReading day;
+    day.card_of_the_day = true;
+    day.moment = 1797521400;
+    day.title = "Card of the Day";
+    day.count = 1;
+    day.positions[0] = KeptPosition{12, 1, 0, 0, 0, "Your card for today"};
+    fs::create_directory("journal");
+    std::ofstream(journal_path("20261217-153000.txt"), std::ios::binary) << compose_kept_reading(day);
+    RECT client{}, card{};
+    open_journal_dialog();
+    in_journal([](Ui& ui) { ui.click_control(journal_dialog(ui), JournalLayOut); });
+    next([&](Ui& ui) {
+        GetClientRect(main_window(ui), &client);
+        card = CardRect[0];
+    });
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(NumCards, 1);
+    EXPECT_EQ(CardNumber[0], 12);
+    EXPECT_EQ(usd[0], 1);
+    EXPECT_NEAR(card.left + card.right, client.right, 1) << card.left;
+    EXPECT_NEAR(card.top + card.bottom, client.bottom, 1) << card.top;
+}
+
 TEST_F(Journal, DialogLooksAsItShould)
 {
     write_kept("20261217-153000.txt", 1797521400, "The Celtic Cross", 5);
