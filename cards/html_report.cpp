@@ -30,20 +30,6 @@ const ModuleReset forget_report([] { report.clear(); });
 
 void put(const char* text) { report += text; }
 
-// The entity that stands for c on the page, or nullptr when c is written as
-// itself. Only '&' and '"' matter inside a quoted attribute; in the page's
-// text '<' and '>' would start markup too.
-const char* entity_of(char c, bool in_attribute)
-{
-    switch (c) {
-    case '&': return "&amp;";
-    case '"': return "&quot;";
-    case '<': return in_attribute ? nullptr : "&lt;";
-    case '>': return in_attribute ? nullptr : "&gt;";
-    default: return nullptr;
-    }
-}
-
 // Writes a text taken from a file or the catalogue so that it shows as
 // written and can never become markup or script in the reader's browser.
 void put_escaped(const char* text, bool in_attribute)
@@ -56,7 +42,7 @@ void put_escaped(const char* text, bool in_attribute)
             put(buffer);
             length = 0;
         }
-        const char* entity = entity_of(*text, in_attribute);
+        const char* entity = html_entity_of(*text, in_attribute);
         if (entity == nullptr) {
             buffer[length] = *text;
             length++;
@@ -130,6 +116,20 @@ void write_pieces(const int cards[15])
 }
 
 }  // namespace
+
+// The entity that stands for c on the page, or nullptr when c is written as
+// itself. Only '&' and '"' matter inside a quoted attribute; in the page's
+// text '<' and '>' would start markup too.
+const char* html_entity_of(char c, bool in_attribute)
+{
+    switch (c) {
+    case '&': return "&amp;";
+    case '"': return "&quot;";
+    case '<': return in_attribute ? nullptr : "&lt;";
+    case '>': return in_attribute ? nullptr : "&gt;";
+    default: return nullptr;
+    }
+}
 
 void html_module(const int cards[15], const int /*upsidedown*/[15])
 {

@@ -1,11 +1,11 @@
 # The program's folders as libraries, one a folder, each linked to the one
 # below it only: platform < resources < runner < settings < spreads < cards <
-# shell < app. A library's users see its folder through an include root of its
-# own that holds nothing else (a link named after the folder), so a file can
-# include only its own folder's headers and those of the folders below it; an
-# upward include does not compile. tests/house checks the same order on every
-# include, naming the file and line.
-set(ZQ_FOLDER_ORDER platform resources runner settings spreads cards shell app)
+# journal < shell < app. A library's users see its folder through an include
+# root of its own that holds nothing else (a link named after the folder), so a
+# file can include only its own folder's headers and those of the folders
+# below it; an upward include does not compile. tests/house checks the same
+# order on every include, naming the file and line.
+set(ZQ_FOLDER_ORDER platform resources runner settings spreads cards journal shell app)
 
 # The include root through which the folder FOLDER is seen.
 function(zq_include_root folder out)

@@ -9,3 +9,4 @@ constexpr int SETUP_DIALOG = 7;
 constexpr int SPREAD_PICKER_DIALOG = 8;
 constexpr int NEW_SPREAD_DIALOG = 10;
 constexpr int ONE_CARD_DIALOG = 12;
+constexpr int JOURNAL_DIALOG = 13;

@@ -130,6 +130,24 @@ DialogTemplate one_card_draw_dialog()
             }};
 }
 
+// The journal of readings: the kept readings, the chosen one's cards and its notes.
+DialogTemplate journal_dialog()
+{
+    return {JOURNAL_DIALOG, 60, 40, 300, 176, WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
+            "Quorvale Zarkane - Journal", "MS Sans Serif", 8, 0,
+            {
+                {"LISTBOX", "", 201, 6, 6, 140, 144, LBS_NOTIFY | WS_BORDER | WS_VSCROLL | WS_TABSTOP},
+                {"STATIC", "Cards", IDC_STATIC, 154, 6, 40, 9, SS_LEFT},
+                {"STATIC", "", 202, 160, 17, 134, 55, SS_LEFT},
+                {"STATIC", "Notes", IDC_STATIC, 154, 76, 40, 9, SS_LEFT},
+                {"EDIT", "", 203, 154, 86, 140, 64, ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_BORDER | WS_VSCROLL | WS_TABSTOP},
+                {"BUTTON", "Lay Out", 204, 6, 156, 66, 14, PushButton},
+                {"BUTTON", "Delete", 205, 80, 156, 66, 14, PushButton},
+                {"BUTTON", "Open Page", 206, 154, 156, 66, 14, PushButton},
+                {"BUTTON", "Close", 2, 228, 156, 66, 14, PushButton},
+            }};
+}
+
 }  // namespace
 
 std::vector<DialogTemplate> zarkane_dialogs()
@@ -137,5 +155,6 @@ std::vector<DialogTemplate> zarkane_dialogs()
     return {
         card_reading_dialog(), shuffle_dialog(),       main_window_dialog(), meaning_editor_dialog(),
         setup_dialog(),        spread_picker_dialog(), new_spread_dialog(),  one_card_draw_dialog(),
+        journal_dialog(),
     };
 }

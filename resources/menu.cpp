@@ -19,6 +19,7 @@ std::vector<MenuTemplate> zarkane_menus()
                   {"&HTMLise", 907, true},
                   // Greyed until TAROT.HTM exists.
                   {"&Open Report", 908, true},
+                  {"&Journal..", 909, false},
               }},
              {"&Help", {{"&Contents\tF1", 906, false}, {"&About..", 905, false}}},
          }},

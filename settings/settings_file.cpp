@@ -23,13 +23,14 @@ int ShowZKCursor = 1;
 int ShowShootingStarCursor = 1;
 int ShowNumberCursor = 1;
 int PlaySounds = 1;
+int KeepJournal = 1;
 
 int IniFileHandle = -1;
 int IniFileReadOnly = 0;
 // Put back to these values each time the program's world starts anew.
 const StartValues start_values(ColourRefRGB, CardDir, DefaultStartUpSpread, ShowEditHelp, ShowStartBanner,
                                ShowStarButtonCursor, ShowZKCursor, ShowShootingStarCursor, ShowNumberCursor,
-                               PlaySounds, IniFileHandle, IniFileReadOnly);
+                               PlaySounds, KeepJournal, IniFileHandle, IniFileReadOnly);
 
 namespace {
 constexpr int DEFAULT_TEXT_COUNT = 14;
@@ -53,6 +54,7 @@ void use_new_file_defaults()
     ShowNumberCursor = 1;
     PlaySounds = 1;
     ShowStartBanner = 1;
+    KeepJournal = 1;
 }
 }  // namespace
 
@@ -239,4 +241,9 @@ void GetIniData()
 
     // 7. The start-up spread.
     GetFromIniFile("DefaultStartUpSpread=", DefaultStartUpSpread, sizeof DefaultStartUpSpread);
+
+    // The journal is kept unless a line of the file switches it off; a new
+    // file has no such line.
+    const char* keep = GetFromIniFile("KeepJournal=", nullptr, 0);
+    KeepJournal = keep[0] != '\0' && char_to_int(keep) == 0 ? 0 : 1;
 }

@@ -15,6 +15,7 @@ extern int ShowZKCursor;
 extern int ShowShootingStarCursor;
 extern int ShowNumberCursor;
 extern int PlaySounds;
+extern int KeepJournal;  // 0 when the file says KeepJournal=0: no reading is kept
 
 // The settings file, in the working directory.
 constexpr char INI_FILE_NAME[] = "qvzark.ini";

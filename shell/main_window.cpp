@@ -15,6 +15,7 @@
 #include "runner/version.h"
 #include "settings/settings_file.h"
 #include "shell/designer_entry.h"
+#include "shell/journal_lay_out.h"
 #include "shell/spread_run.h"
 #include "spreads/layout_designer.h"
 #include "spreads/spread_file.h"
@@ -181,6 +182,9 @@ void MainWindow1KC(int command)
         break;
     case CMD_OPEN_REPORT:
         show_page(hWnd_sim_dialog, REPORT_FILE);
+        break;
+    case CMD_JOURNAL:
+        open_journal();
         break;
     default:
         break;

@@ -35,3 +35,4 @@ constexpr int CMD_ABOUT = 905;
 constexpr int CMD_CONTENTS = 906;      // Help > Contents: the help page in the browser
 constexpr int CMD_OPEN_REPORT = 908;   // Spread > Open Report: TAROT.HTM in the browser
 constexpr int CMD_HTMLISE = 907;
+constexpr int CMD_JOURNAL = 909;       // Spread > Journal..: the journal dialog

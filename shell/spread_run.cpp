@@ -4,6 +4,7 @@
 
 #include "cards/card_pictures.h"
 #include "cards/shuffle.h"
+#include "journal/journal_folder.h"
 #include "platform/api.h"
 #include "runner/dialog_runner.h"
 #include "runner/text_helpers.h"
@@ -60,4 +61,5 @@ void LoadSpread()
     }
     MainWindow1Con();
     DrawCards();
+    keep_reading_on_show();
 }

@@ -4,6 +4,7 @@
 
 #include "cards/card_pictures.h"
 #include "cards/one_card_draw.h"
+#include "journal/journal_folder.h"
 #include "platform/api.h"
 #include "platform/display.h"
 #include "runner/dialog_runner.h"
@@ -24,6 +25,13 @@ bool first_picture_exists()
     if (handle == -1) return false;
     file_close(handle);
     return true;
+}
+
+// The card of the day is kept as soon as it is drawn.
+void card_of_the_day_cons()
+{
+    one_card_draw_cons();
+    keep_card_of_the_day();
 }
 
 }  // namespace
@@ -54,7 +62,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, const char* commandLine, int)
     }
 
     if (compare_strings(commandLine, "1_card_draw") == 0) {
-        DirectDialog(12, one_card_draw_cons, one_card_draw_MM, nullptr);
+        DirectDialog(12, card_of_the_day_cons, one_card_draw_MM, nullptr);
         one_card_draw_release();
         return 0;
     }

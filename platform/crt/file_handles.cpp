@@ -216,4 +216,13 @@ bool file_exists(const char* path)
     return ::stat(crt::host_path(path).c_str(), &info) == 0;
 }
 
+int folder_make(const char* path)
+{
+    if (!path || !*path) return -1;
+    const std::string host = crt::host_path(path);
+    if (::mkdir(host.c_str(), 0777) == 0) return 0;
+    struct stat info {};
+    return errno == EEXIST && ::stat(host.c_str(), &info) == 0 && S_ISDIR(info.st_mode) ? 0 : -1;
+}
+
 }  // namespace platform

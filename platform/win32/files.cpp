@@ -151,6 +151,14 @@ bool file_exists(const char* path)
     return path && *path && ::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
 }
 
+int folder_make(const char* path)
+{
+    if (!path || !*path) return -1;
+    if (::CreateDirectoryA(path, nullptr)) return 0;
+    const DWORD attributes = ::GetFileAttributesA(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) ? 0 : -1;
+}
+
 bool get_working_folder(char* buffer, unsigned size)
 {
     if (!buffer || size == 0) return false;

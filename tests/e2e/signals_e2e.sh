@@ -23,8 +23,11 @@ e2e_wait_pixel 800 600 '#49C400'
 xdotool key alt+F4
 e2e_expect_exit 1 "Alt+F4 at the first start"
 
-# Every file's name and content in the working folder.
-folder_state() { (cd "$folder" && find . -type f -print0 | sort -z | xargs -0 md5sum); }
+# Every file's name and content in the working folder, the journal aside: a
+# reading is kept there at its draw, before any signal.
+folder_state() { (cd "$folder" && find . -path ./journal -prune -o -type f -print0 | sort -z | xargs -0 md5sum); }
+# The journal's files, names and contents.
+journal_state() { (cd "$folder" && find ./journal -type f -print0 2>/dev/null | sort -z | xargs -0 -r md5sum); }
 
 # Spread > Run, the picker's OK, the shuffle dialog on screen.
 start_shuffle() {
@@ -73,10 +76,12 @@ for mode in "${modes[@]}"; do
     e2e_start_program
     e2e_wait_pixel 800 600 '#49C400'
     "to_$mode"
+    journal_before=$(journal_state)
     kill "-$signal" "$e2e_program_pid"
     e2e_await_end 1 "SIG$signal in the $mode: the program still runs after a second"
     [ "$e2e_status" -eq 1 ] || e2e_fail "SIG$signal in the $mode: exit code $e2e_status, expected 1"
     [ "$(folder_state)" = "$before" ] || e2e_fail "SIG$signal in the $mode changed the working folder"
+    [ "$(journal_state)" = "$journal_before" ] || e2e_fail "SIG$signal in the $mode changed the journal"
     echo "SIG$signal in the $mode: ended"
   done
 done

@@ -40,6 +40,8 @@ int file_delete(const char* path);         // 0 or -1
 // Puts from in the place of to in one step, replacing an existing file; 0 or -1.
 int file_rename(const char* from, const char* to);
 bool file_exists(const char* path);
+// Makes the folder at path; 0 when it is made or already a folder, -1 otherwise.
+int folder_make(const char* path);
 // Replaces the whole content of the file at path by count bytes (with
 // OPEN_TEXT each LF reaches the disk as CR LF), creating it when missing.
 // The bytes go to a new hidden file beside it that then takes its place, so
