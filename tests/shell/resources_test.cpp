@@ -68,11 +68,12 @@ TEST(Resources, MainWindowHasItsMenuAndResourceCaption)
         for (const MenuItemTemplate& item : popup.items) {
             if (item.text == nullptr)
                 continue;
-            EXPECT_EQ(item.grayed, item.id == 907) << item.text;
-            for (int command : {3, 901, 902, 903, 905, 907})
+            // HTMLise until a reading is laid out, Open Report until a report exists.
+            EXPECT_EQ(item.grayed, item.id == 907 || item.id == 908) << item.text;
+            for (int command : {3, 901, 902, 903, 905, 906, 907, 908, 909})
                 commands_found += item.id == command;
         }
-    EXPECT_EQ(commands_found, 6);
+    EXPECT_EQ(commands_found, 9);
 }
 
 TEST(Resources, SetupDialogEditFieldComesBeforeTheButtonSharingItsId)
