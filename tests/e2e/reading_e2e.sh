@@ -91,8 +91,11 @@ for tries in $(seq 50); do
   xdotool search --onlyvisible --name '^Auto-load activated!$' >/dev/null 2>&1 || break
   sleep 0.1
 done
+# The program reads the spread and the card pictures before it waits in the
+# shuffle dialog, which then shows its face at (400, 300).
+e2e_wait_pixel 400 300 '#C0C0C0' 5
 # shellcheck disable=SC2086
-background_within_half_second $corner "the start-up box closed"
+background_within_half_second $corner "the start-up box closed and the shuffle dialog opened"
 
 # The shuffle runs for about 14 seconds; another program's box (the program
 # started without card pictures) opens over the main window and closes.
