@@ -57,7 +57,8 @@ e2e_start_window_manager
 printf 'Version=2030\r\nColourRefRGB=50249\r\nImageDir=images\\\r\nDefaultStartUpSpread=TWO.ZKS\r\n' >"$folder/qvzark.ini"
 
 # Sets the name $1 to "x y" of the bottom right inner pixel of the visible
-# OS window titled $2 (the one pixel of a box that the shuffle dialog never covers).
+# OS window titled $2 (the one pixel of a box that the shuffle dialog never
+# covers), and box_id to its id.
 box_corner() {
   local id info tries
   for tries in $(seq 100); do
@@ -66,15 +67,23 @@ box_corner() {
     sleep 0.1
   done
   [ -n "$id" ] || e2e_fail "no window titled \"$2\""
+  box_id=$id
   info=$(xwininfo -id "$id")
   printf -v "$1" '%s %s' \
     $(($(awk '/Absolute upper-left X/ { print $4 }' <<<"$info") + $(awk '/^ *Width:/ { print $2 }' <<<"$info") - 3)) \
     $(($(awk '/Absolute upper-left Y/ { print $4 }' <<<"$info") + $(awk '/^ *Height:/ { print $2 }' <<<"$info") - 3))
 }
 
-# Fails unless the screen pixel ($1, $2) is the background within half a second; $3 says what uncovered it.
+# Fails unless the screen pixel ($1, $2) is the background within half a
+# second after the window manager has taken the box $box_id and its frame
+# away; $3 says what uncovered it.
 background_within_half_second() {
-  local tries seen=""
+  local tries seen="" listed
+  for tries in $(seq 100); do
+    listed="$(xprop -root _NET_CLIENT_LIST),"
+    [[ "${listed,,}" == *"$(printf '0x%x,' "$box_id")"* ]] || break
+    sleep 0.1
+  done
   for tries in $(seq 5); do
     seen=$(e2e_pixel "$1" "$2")
     [ "$seen" = '#49C400' ] && return 0
@@ -87,10 +96,6 @@ e2e_start_program
 box_corner corner '^Auto-load activated!$'
 sleep 0.5
 xdotool key Return
-for tries in $(seq 50); do
-  xdotool search --onlyvisible --name '^Auto-load activated!$' >/dev/null 2>&1 || break
-  sleep 0.1
-done
 # The program reads the spread and the card pictures before it waits in the
 # shuffle dialog, which then shows its face at (400, 300).
 e2e_wait_pixel 400 300 '#C0C0C0' 5
