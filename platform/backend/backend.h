@@ -31,6 +31,18 @@ struct IconImage {
 
 enum class ViewState { Normal, Minimised, Maximised };
 
+// What a window is to the desktop: the program's main window, or a dialog
+// (a message box among them) that a window manager frames as one.
+enum class WindowKind { Main, Dialog };
+
+// The frame parts a window's styles ask for, drawn by the window manager.
+struct Decorations {
+    bool caption = true;
+    bool close_box = true;
+    bool minimise_box = false;
+    bool maximise_box = false;
+};
+
 // One top-level window as the display gets it: the part below the caption
 // that the window manager draws (menu bar and client area), where the layer
 // places it on its screen, and its pixels.
@@ -45,6 +57,8 @@ struct WindowView {
     bool drop_down = false;        // an open menu's list: no frame, above its owner
     bool active = false;
     bool resizable = false;
+    WindowKind kind = WindowKind::Main;
+    Decorations decorations;
     // The OS resized the window and the program has not repainted it yet:
     // its OS window keeps showing the last picture rather than an erased one
     // (the program may be pausing, as at start, before it paints).

@@ -2,6 +2,7 @@
 // I-beam), and the choice of the pointer shown at the mouse.
 #include "platform/win/pointers.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -68,6 +69,15 @@ const backend::CursorImage* cursor_image(HCURSOR cursor)
 const backend::IconImage* icon_image(HICON icon)
 {
     return tables().icons.find(icon);
+}
+
+HICON program_icon(HINSTANCE instance)
+{
+    const ResourceBundle* bundle = instance_resources(instance);
+    if (!bundle || bundle->icons.empty()) return nullptr;
+    const auto first = std::min_element(bundle->icons.begin(), bundle->icons.end(),
+                                        [](const IconTemplate& a, const IconTemplate& b) { return a.id < b.id; });
+    return LoadIconA(instance, first->id);
 }
 
 int pointer_id(HCURSOR cursor)

@@ -73,7 +73,11 @@ void update_backend_icon()
 {
     const Window* w = find(desktop().program_window);
     if (!w) return;
-    backend::current_backend().set_icon(icon_image(w->window_class ? w->window_class->icon : nullptr));
+    // A window whose class names no icon carries the program's, as the desktop
+    // shows the program file's icon for it.
+    HICON icon = w->window_class ? w->window_class->icon : nullptr;
+    if (!icon) icon = program_icon(w->instance);
+    backend::current_backend().set_icon(icon_image(icon));
 }
 
 namespace {

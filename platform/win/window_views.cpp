@@ -31,6 +31,19 @@ backend::ViewState view_state(ShowState state)
     }
 }
 
+// A window with an owner or a dialog frame (every dialog template but the
+// main window's, every message box) is a dialog.
+backend::WindowKind window_kind(const Window& w, bool owned)
+{
+    return owned || (w.style & DS_MODALFRAME) ? backend::WindowKind::Dialog : backend::WindowKind::Main;
+}
+
+backend::Decorations decorations(DWORD style)
+{
+    return {(style & WS_CAPTION) == WS_CAPTION, (style & WS_SYSMENU) != 0, (style & WS_MINIMIZEBOX) != 0,
+            (style & WS_MAXIMIZEBOX) != 0};
+}
+
 }  // namespace
 
 std::vector<backend::WindowView> window_views(const gdi::Surface* dropDown, POINT dropDownAt, HWND dropDownOwner)
@@ -51,6 +64,8 @@ std::vector<backend::WindowView> window_views(const gdi::Surface* dropDown, POIN
         v.state = view_state(w->show_state);
         v.active = d.active == h;
         v.resizable = (w->style & WS_THICKFRAME) != 0;
+        v.kind = window_kind(*w, v.owner != nullptr);
+        v.decorations = decorations(w->style);
         v.awaiting_paint = w->resized_by_os;
         views.push_back(std::move(v));
     }

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The program on a desktop with a window manager (openbox): the main window is
 # one OS window with the window manager's title bar and none drawn inside it,
+# each OS window tells the window manager its kind and the frame parts its
+# styles ask for, the setup dialog carries the program's icon,
 # a message box is an OS window of its own above its owner, the window
 # manager's close button ends the program, the card of the day is an OS window
 # of its dialog's size (three times that with Scale=3 in the settings file),
@@ -66,6 +68,21 @@ click_close_button() {
   xdotool mousemove --sync $point click 1
 }
 
+# Checks that OS window $1 is of window type $2 (NORMAL or DIALOG) and has the
+# Motif hints $3 (flags, functions, decorations, as xprop prints them); $4 names it.
+expect_frame() {
+  local type hints
+  type=$(xprop -id "$1" _NET_WM_WINDOW_TYPE)
+  [ "$type" = "_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_$2" ] || e2e_fail "$4: $type, expected type $2"
+  hints=$(xprop -id "$1" _MOTIF_WM_HINTS)
+  [ "$hints" = "_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = $3, 0x0, 0x0" ] || e2e_fail "$4: $hints, expected $3"
+}
+# Motif functions: resize 0x2, move 0x4, minimise 0x8, maximise 0x10, close 0x20.
+# Decorations: border 0x2, resize handles 0x4, title 0x8, menu 0x10, minimise 0x20, maximise 0x40.
+main_frame='0x3, 0x3e, 0x7e'      # caption, all boxes, resizable
+box_frame='0x3, 0x24, 0x1a'       # caption and close box only
+captionless_frame='0x3, 0x24, 0x2' # a border, no title bar
+
 # The main window: one OS window titled with its caption, maximised by the
 # window manager; inside it the menu bar at the top and the background right
 # below it, no drawn caption.
@@ -80,6 +97,7 @@ e2e_wait_pixel $((win_x + 999)) $((win_y + 19 + 999)) '#49C400'
 e2e_wait_pixel $((win_x + win_w - 1)) $((win_y + win_h - 1)) '#49C400'
 [ "$(e2e_pixel $((win_x + 300)) $((win_y + 2)))" = '#C0C0C0' ] || e2e_fail "a drawn caption is inside the main window"
 [ "$(e2e_pixel $((win_x + 300)) $((win_y + 19)))" = '#49C400' ] || e2e_fail "the client area does not follow the menu bar"
+expect_frame "$main" NORMAL "$main_frame" "the main window"
 
 # Help > About..: a message box of its own, above the main window; Enter
 # answers it and the main window takes input again.
@@ -93,6 +111,7 @@ stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | grep -oE '0x[0-9a-f]+' | tail
 [ "$((stacking))" -eq "$box" ] || e2e_fail "the message box is not above the main window"
 window_area "$box"
 [ "$win_w" -lt 600 ] && [ "$win_h" -lt 300 ] || e2e_fail "the message box is ${win_w} x ${win_h}"
+expect_frame "$box" DIALOG "$box_frame" "the message box"
 xdotool key Return
 wait_window_count 1 >/dev/null
 
@@ -118,6 +137,16 @@ window_area "$dialog"
 xdotool key Escape
 e2e_expect_exit 0 "Esc in 1_card_draw at Scale=3"
 
+# The setup dialog, the program's one window here, carries the program's
+# icon (the program file's, 64 x 64), not the window manager's generic one.
+e2e_start_program ZarkaneSetup
+setup=$(wait_window_count 1)
+icon=$(xprop -id "$setup" _NET_WM_ICON | head -1)
+[[ "$icon" == '_NET_WM_ICON(CARDINAL) = '*'Icon (64 x 64):' ]] ||
+  e2e_fail "the setup dialog does not carry the program's icon: $icon"
+xdotool key Escape
+e2e_expect_exit 0 "Esc in the setup dialog"
+
 # Twice as large, whatever the settings file says: the background covers
 # the whole window, 2000 x 2000 screen pixels and more, and a click on the enlarged card opens its reading.
 export ZARKANE_SCALE=2
@@ -133,7 +162,9 @@ e2e_wait_pixel $((win_x + win_w - 2)) $((win_y + win_h - 2)) '#49C400'
 xdotool key alt+s
 sleep 0.3
 xdotool key r
-wait_window_count 2 >/dev/null
+ids=$(wait_window_count 2)
+picker=$(grep -v "^$main\$" <<<"$ids")
+expect_frame "$picker" DIALOG "$captionless_frame" "the spread picker"
 xdotool key Return   # the picker
 sleep 0.5
 xdotool key Return   # the shuffle, about 14 seconds

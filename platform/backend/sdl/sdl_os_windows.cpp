@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/backend/input.h"
+#include "platform/backend/sdl/sdl_window_kind.h"
 #include "platform/backend/sdl/sdl_window_manager.h"
 #include "platform/gdi/rect.h"
 #include "platform/portable/western_text.h"
@@ -117,16 +118,14 @@ OsWindows::OsWindow* OsWindows::make(const WindowView& view)
     const int width = std::max(1, rect_width(view.content)) * m_area.scale;
     const int height = std::max(1, rect_height(view.content)) * m_area.scale;
     auto w = std::make_unique<OsWindow>();
-    // A window with an owner (a dialog, a message box) tells the window
-    // manager it is a dialog: no maximise box, kept with its owner.
-    const bool dialog = view.owner != nullptr && !view.drop_down;
-    if (dialog) SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "_NET_WM_WINDOW_TYPE_DIALOG");
     w->sdl.reset(SDL_CreateWindow(view.title.c_str(), at.x, at.y, width, height, flags));
-    if (dialog) SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "");
     if (!w->sdl) {
         std::fprintf(stderr, "SDL could not open a window for \"%s\": %s\n", view.title.c_str(), SDL_GetError());
         return nullptr;
     }
+    // The window manager frames a dialog as one, with the title bar and
+    // boxes its styles ask for, from the moment it is first shown.
+    if (!view.drop_down) mark_window_kind(w->sdl.get(), view.kind, view.decorations, view.resizable);
     if (m_managed < 0) m_managed = window_manager_runs(w->sdl.get()) ? 1 : 0;
     w->window = view.window;
     w->owner = view.owner;
@@ -220,26 +219,24 @@ void OsWindows::draw(OsWindow& w, const WindowView& view, const RECT& changed, c
         w.redraw = true;
         return;
     }
-    SDL_Surface* target = SDL_GetWindowSurface(w.sdl.get());
-    if (!target || !view.pixels) return;
+    if (!view.pixels) return;
     const int scale = m_area.scale;
+    const int width = std::max(1, rect_width(view.content)) * scale;
+    const int height = std::max(1, rect_height(view.content)) * scale;
+    if (!w.retained || w.retained->w != width || w.retained->h != height) {
+        w.retained.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888));
+        if (!w.retained) return;
+        SDL_SetSurfaceBlendMode(w.retained.get(), SDL_BLENDMODE_NONE);
+        w.redraw = true;
+    }
     const POINT origin{view.content.left, view.content.top};
     RECT area = w.redraw ? view.content : rect_intersect(changed, view.content);
     if (rect_empty(area) && w.shown) return;
     area = rect_offset(area, -origin.x, -origin.y);
-    copy_scaled(target, *view.pixels, view.offset, area, scale);
+    copy_scaled(w.retained.get(), *view.pixels, view.offset, area, scale);
     if (dropDown && dropDown->pixels) {
         const POINT at{origin.x - m_list.shown.left, origin.y - m_list.shown.top};
-        copy_scaled(target, *dropDown->pixels, at, area, scale);
-    }
-    if (w.redraw) {
-        // An OS window larger than the window (a resize on its way) shows black beyond it.
-        const int right = std::min(target->w, rect_width(view.content) * scale);
-        const int bottom = std::min(target->h, rect_height(view.content) * scale);
-        const SDL_Rect beside{right, 0, target->w - right, target->h};
-        const SDL_Rect below{0, bottom, right, target->h - bottom};
-        if (beside.w > 0) SDL_FillRect(target, &beside, 0);
-        if (below.h > 0) SDL_FillRect(target, &below, 0);
+        copy_scaled(w.retained.get(), *dropDown->pixels, at, area, scale);
     }
     if (!w.shown) {
         note_focus_request(w.sdl.get());
@@ -250,13 +247,32 @@ void OsWindows::draw(OsWindow& w, const WindowView& view, const RECT& changed, c
         const OsWindow* owner = m_compositor_places ? find(w.owner, false) : nullptr;
         if (owner && owner->shown) SDL_SetWindowModalFor(w.sdl.get(), owner->sdl.get());
     }
-    if (w.redraw) {
-        SDL_UpdateWindowSurface(w.sdl.get());
-    } else {
-        const SDL_Rect r{area.left * scale, area.top * scale, rect_width(area) * scale, rect_height(area) * scale};
-        SDL_UpdateWindowSurfaceRects(w.sdl.get(), &r, 1);
-    }
+    const SDL_Rect part{area.left * scale, area.top * scale, rect_width(area) * scale, rect_height(area) * scale};
+    show(w, w.redraw ? nullptr : &part);
     w.redraw = false;
+}
+
+void OsWindows::show(OsWindow& w, const SDL_Rect* part)
+{
+    // The OS drops a window's surface when the window changes size: a new one is had here.
+    SDL_Surface* target = SDL_GetWindowSurface(w.sdl.get());
+    if (!target || !w.retained) return;
+    if (part) {
+        SDL_Rect from = *part;
+        SDL_Rect to = *part;
+        SDL_BlitSurface(w.retained.get(), &from, target, &to);
+        SDL_UpdateWindowSurfaceRects(w.sdl.get(), part, 1);
+        return;
+    }
+    SDL_BlitSurface(w.retained.get(), nullptr, target, nullptr);
+    // An OS window larger than the window (a resize on its way) shows black beyond it.
+    const int right = std::min(target->w, w.retained->w);
+    const int bottom = std::min(target->h, w.retained->h);
+    const SDL_Rect beside{right, 0, target->w - right, target->h};
+    const SDL_Rect below{0, bottom, right, target->h - bottom};
+    if (beside.w > 0) SDL_FillRect(target, &beside, 0);
+    if (below.h > 0) SDL_FillRect(target, &below, 0);
+    SDL_UpdateWindowSurface(w.sdl.get());
 }
 
 void OsWindows::present(const std::vector<WindowView>& views, const RECT& changed)
@@ -423,8 +439,8 @@ bool OsWindows::focus_requested(SDL_Window* window, Uint32 ticks) const
 
 void OsWindows::show_again(Uint32 windowId)
 {
-    const OsWindow* w = find(windowId);
-    if (w && w->shown) SDL_UpdateWindowSurface(w->sdl.get());
+    OsWindow* w = find(windowId);
+    if (w && w->shown) show(*w, nullptr);
 }
 
 void OsWindows::set_icon(const IconImage* icon)

@@ -32,7 +32,8 @@ public:
     // Tells the layer where the OS keeps windows that the layer placed
     // elsewhere (a maximised window's real size, for one).
     void route_corrections();
-    // Shows a window's last frame again where the OS lost it.
+    // Shows a window's last picture again where the OS lost it (uncovered,
+    // or resized while the program was busy), from the pixels it keeps.
     void show_again(Uint32 windowId);
     void set_icon(const IconImage* icon);
 
@@ -51,6 +52,9 @@ private:
         // Wayland: restore asked for at this SDL size; the compositor keeps the
         // window maximised until its answer gives it another size.
         std::optional<SDL_Point> restoring_from;
+        // The last picture drawn, at the display's scale: shown again whenever
+        // the OS asks, at once, also while the program is busy.
+        SurfacePtr retained{nullptr, SDL_FreeSurface};
         bool shown = false;
         bool redraw = true;  // every pixel is due
         bool correction_due = false;
@@ -64,6 +68,8 @@ private:
     OsWindow* make(const WindowView& view);  // null when the OS cannot make it
     void place(OsWindow& w, const WindowView& view);
     void draw(OsWindow& w, const WindowView& view, const RECT& changed, const WindowView* dropDown);
+    // Copies the retained picture (part of it; null: all) to the OS window.
+    void show(OsWindow& w, const SDL_Rect* part);
     bool managed() const { return m_managed != 0; }
     bool compositor_holds_size(OsWindow& w) const;
     bool stale_state_event(const OsWindow& w, bool maximised) const;
