@@ -31,7 +31,8 @@ keep_shots() {
   done
   return 0
 }
-trap 'keep_shots; e2e_cleanup' EXIT
+# Wine's server of the prefix and the processes it keeps end with the test.
+trap 'keep_shots; [ -z "${WINEPREFIX:-}" ] || wine_end_server; e2e_cleanup' EXIT
 
 e2e_require_tools openbox xprop xwininfo convert cmp
 e2e_start_xvfb
