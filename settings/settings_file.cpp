@@ -2,7 +2,9 @@
 // version, read once at start-up, updated in place by the setup dialog.
 #include "settings/settings_file.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "platform/crt.h"
@@ -55,6 +57,33 @@ void use_new_file_defaults()
     PlaySounds = 1;
     ShowStartBanner = 1;
     KeepJournal = 1;
+}
+
+// The lines of a new settings file, each written with a line end after it;
+// the version's texts live in buffers that the next call fills again.
+const char* const* default_ini_texts()
+{
+    static char version_line[20];
+    MakeString(version_line, sizeof version_line, 2, "Version=", int_to_char(ZARKANE_VERSION_NUMBER));
+    static const char* texts[DEFAULT_TEXT_COUNT];
+    const char* const lines[DEFAULT_TEXT_COUNT] = {
+        MakeString(nullptr, 0, 3, "[Ini file for QV Zarkane V", ZARKANE_VERSION, "]\n\n"),
+        version_line,
+        "ColourRefRGB=50249",
+        "ImageDir=images\\",
+        "DefaultStartUpSpread=",
+        "\n[1==TRUE, 0==FALSE]",
+        "\n[Pop-up Window Options]",
+        "ShowEditHelp=1",
+        "\n[Cursor Options]",
+        "ShowStarButtonCursor=1",
+        "ShowZKCursor=1",
+        "ShowShootingStarCursor=1",
+        "ShowNumberCursor=1",
+        "PlaySounds=1",
+    };
+    std::copy(std::begin(lines), std::end(lines), std::begin(texts));
+    return texts;
 }
 }  // namespace
 
@@ -179,24 +208,7 @@ int TerminateIniFile()
 
 void GetIniData()
 {
-    char version_line[20];
-    MakeString(version_line, sizeof version_line, 2, "Version=", int_to_char(ZARKANE_VERSION_NUMBER));
-    const char* const defaults[DEFAULT_TEXT_COUNT] = {
-        MakeString(nullptr, 0, 3, "[Ini file for QV Zarkane V", ZARKANE_VERSION, "]\n\n"),
-        version_line,
-        "ColourRefRGB=50249",
-        "ImageDir=images\\",
-        "DefaultStartUpSpread=",
-        "\n[1==TRUE, 0==FALSE]",
-        "\n[Pop-up Window Options]",
-        "ShowEditHelp=1",
-        "\n[Cursor Options]",
-        "ShowStarButtonCursor=1",
-        "ShowZKCursor=1",
-        "ShowShootingStarCursor=1",
-        "ShowNumberCursor=1",
-        "PlaySounds=1",
-    };
+    const char* const* defaults = default_ini_texts();
 
     // A file of another version is deleted and created anew, once. A file
     // that could not be opened at all is never deleted: its settings are not
@@ -246,4 +258,12 @@ void GetIniData()
     // file has no such line.
     const char* keep = GetFromIniFile("KeepJournal=", nullptr, 0);
     KeepJournal = keep[0] != '\0' && char_to_int(keep) == 0 ? 0 : 1;
+}
+
+int CreateDefaultIniFile(const char* path)
+{
+    if (file_exists(path)) return 0;
+    const int created = InitiateIniFile(path, DEFAULT_TEXT_COUNT, default_ini_texts());
+    const int closed = TerminateIniFile();
+    return created && closed ? 1 : 0;
 }

@@ -50,5 +50,9 @@ void use_image_dir_as_folder();
 // would leave: 1 when done; 0 when the file could not take it, which leaves
 // the file as it was.
 int SendAllToIniFile(int count, const char* const* labels, const char* const* values);
+// Writes a new settings file at path with the defaults GetIniData gives a
+// new file, byte for byte, and closes it: 1 when written; 0 when a file of
+// that name is there already or it could not be written.
+int CreateDefaultIniFile(const char* path);
 // Closes the settings file: 1 when it was closed, 0 when closing failed.
 int TerminateIniFile();

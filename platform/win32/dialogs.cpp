@@ -64,11 +64,25 @@ BOOL IsDialogMessageA(HWND dialog, MSG* msg)
     return ::IsDialogMessageA(as<::HWND>(dialog), &m);
 }
 
-HWND GetDlgItem(HWND dialog, int id) { return as<HWND>(::GetDlgItem(as<::HWND>(dialog), id)); }
+namespace {
+// A template holds each control's id in 16 bits, so the id -1 of a static
+// text is kept as 0xFFFF: a control not found by the id as given is looked
+// for by those 16 bits.
+::HWND dialog_item(::HWND dialog, int id)
+{
+    const ::HWND control = ::GetDlgItem(dialog, id);
+    return control ? control : ::GetDlgItem(dialog, static_cast<WORD>(id));
+}
+}  // namespace
+
+HWND GetDlgItem(HWND dialog, int id) { return as<HWND>(dialog_item(as<::HWND>(dialog), id)); }
 
 BOOL SetDlgItemTextA(HWND dialog, int id, const char* text)
 {
-    return ::SetDlgItemTextA(as<::HWND>(dialog), id, text);
+    const ::HWND control = dialog_item(as<::HWND>(dialog), id);
+    if (!control || !::SetWindowTextA(control, text)) return FALSE;
+    win32::paint_changed_control(control);
+    return TRUE;
 }
 
 UINT GetDlgItemTextA(HWND dialog, int id, char* buffer, int maxCount)

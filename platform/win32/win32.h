@@ -55,4 +55,13 @@ inline platform::MSG to_ours(const ::MSG& w)
 // instance handles name resource bundles instead.
 inline ::HINSTANCE module_instance() { return ::GetModuleHandleA(nullptr); }
 
+// Paints a control whose text has changed at once, as Windows programs do in
+// a long loop that reads no messages (the shuffle's banner): a control
+// repaints only when its WM_PAINT is handled. A top-level window is left to
+// the program's own loop, whose painting code waits for its WM_PAINT.
+inline void paint_changed_control(::HWND window)
+{
+    if (window && (::GetWindowLongA(window, GWL_STYLE) & WS_CHILD)) ::UpdateWindow(window);
+}
+
 }  // namespace platform::win32

@@ -87,7 +87,13 @@ BOOL ScreenToClient(HWND hwnd, POINT* point)
 
 HWND WindowFromPoint(POINT screenPoint) { return as<HWND>(::WindowFromPoint(win32::to_win(screenPoint))); }
 
-BOOL SetWindowTextA(HWND hwnd, const char* text) { return ::SetWindowTextA(as<::HWND>(hwnd), text); }
+BOOL SetWindowTextA(HWND hwnd, const char* text)
+{
+    const ::HWND window = as<::HWND>(hwnd);
+    if (!::SetWindowTextA(window, text)) return FALSE;
+    win32::paint_changed_control(window);
+    return TRUE;
+}
 int GetWindowTextA(HWND hwnd, char* buffer, int maxCount) { return ::GetWindowTextA(as<::HWND>(hwnd), buffer, maxCount); }
 int GetWindowTextLengthA(HWND hwnd) { return ::GetWindowTextLengthA(as<::HWND>(hwnd)); }
 LONG GetWindowLongA(HWND hwnd, int index) { return ::GetWindowLongA(as<::HWND>(hwnd), index); }

@@ -31,7 +31,8 @@ keep_shots() {
   done
   return 0
 }
-trap 'keep_shots; e2e_cleanup' EXIT
+# Wine's server of the prefix and the processes it keeps end with the test.
+trap 'keep_shots; [ -z "${WINEPREFIX:-}" ] || wine_end_server; e2e_cleanup' EXIT
 
 e2e_require_tools openbox xprop xwininfo convert cmp
 e2e_start_xvfb
@@ -111,6 +112,39 @@ wait_windows() {
   e2e_fail "$session_name: $2"
 }
 
+# The bar's blue on the screen, as WIDTHxHEIGHT+LEFT+TOP; empty when none.
+bar_blue() {
+  convert "$1" -fill black +opaque '#0000FF' -trim -format '%wx%h%O' info:- 2>/dev/null | grep -E '^[0-9]+x[0-9]+\+[0-9]+\+[0-9]+$'
+}
+
+# The shuffle dialog halfway through the draw, in $1/shuffle.png: once the
+# bar's blue reaches 250 pixels past its left end (beyond the name written
+# inside it), what the static text and the bar show is written to
+# $1/mid-draw as "TEXT-BOX WHITE-IN-BLUE": the box of the static text's ink,
+# relative to the bar (its height tells the one-line banner of the draw from
+# the three lines shown before it), and whether the name shows in white
+# inside the blue.
+shuffle_mid_draw() {
+  local out=$1 tries blue="" w h x y ink white
+  for tries in $(seq 120); do
+    import -window root "$out/shuffle.png"
+    blue=$(bar_blue "$out/shuffle.png")
+    [ -n "$blue" ] && [ "${blue%%x*}" -ge 250 ] && break
+    blue=""
+    sleep 0.25
+  done
+  [ -n "$blue" ] || e2e_fail "$session_name: the shuffle's bar did not grow to 250 pixels"
+  IFS='x+' read -r w h x y <<<"$blue"
+  # The static text lies 100 pixels above the bar, 337 wide and 70 high, from
+  # 16 pixels right of the bar's frame.
+  ink=$(convert "$out/shuffle.png" -crop "337x70+$((x + 15))+$((y - 101))" +repage -fuzz 10% -trim \
+    -format '%wx%h+%[fx:page.x]+%[fx:page.y]' info:- 2>/dev/null)
+  # The name's white from 100 pixels into the bar to its blue end.
+  white=$(convert "$out/shuffle.png" -crop "$((w - 100))x$h+$((x + 99))+$y" +repage -fill black +opaque white \
+    -format '%[fx:mean > 0 ? 1 : 0]' info:- 2>/dev/null)
+  echo "$ink $white" >"$out/mid-draw"
+}
+
 # One session of a program ($1: linux or windows) in folder $2; what it shows
 # and writes lands in $e2e_work/$1.
 session() {
@@ -153,6 +187,7 @@ session() {
   wait_windows 2 "the shuffle dialog did not open"
   sleep 0.5
   xdotool key Return   # the shuffle
+  shuffle_mid_draw "$out"
   e2e_wait_pixel 400 $((oy + 340)) "$green" 40
   # The reading is repainted every two seconds, background first: a picture
   # counts once two in a row show the cards in the same box.
@@ -231,6 +266,10 @@ cp -r "$windows"/. "$e2e_work/windows-folder/"
 cp -r "$windows/images" "$e2e_work/linux-folder/images"
 # Each program writes its own settings file at its first start; the test's
 # spread is the only one the picker lists.
+# The folder's own settings file (the settings tool's) is kept aside to be
+# compared with the one the program writes.
+[ -f "$windows/qvzark.ini" ] || e2e_fail "no qvzark.ini in $windows"
+cp "$windows/qvzark.ini" "$e2e_work/shipped.ini"
 rm -f "$e2e_work/windows-folder/qvzark.ini" "$e2e_work/windows-folder"/*.ZKS
 
 # The setup dialog opens the real colour and file choosers of Windows, and
@@ -268,11 +307,26 @@ cmp "$e2e_work/windows/TAROT.HTM" "$e2e_work/linux/TAROT.HTM" || e2e_fail "TAROT
 cmp "$e2e_work/windows/LAP.ZKS" "$e2e_work/linux/LAP.ZKS" || e2e_fail "LAP.ZKS differs between the builds"
 cmp "$e2e_work/windows-folder/qvzark.ini" "$e2e_work/linux-folder/qvzark.ini" ||
   e2e_fail "the settings file written at the first start differs between the builds"
+cmp "$e2e_work/shipped.ini" "$e2e_work/windows-folder/qvzark.ini" ||
+  e2e_fail "the folder's qvzark.ini differs from the one the program writes at its first start"
 
 windows_box=$(cat "$e2e_work/windows/cards")
 linux_box=$(cat "$e2e_work/linux/cards")
 [ -n "$linux_box" ] || e2e_fail "no cards in the Linux reading"
 # The cards at the same client pixels in both builds.
 [ "$windows_box" = "$linux_box" ] || e2e_fail "the cards lie at $windows_box under Wine, at $linux_box on Linux"
+
+# Halfway through the draw both show the draw's banner in place of the words
+# before it (its ink the same size, give or take the fonts' own rendering)
+# and the name inside the bar's blue.
+read -r windows_ink windows_white <"$e2e_work/windows/mid-draw"
+read -r linux_ink linux_white <"$e2e_work/linux/mid-draw"
+[ "$linux_white" = 1 ] || e2e_fail "the Linux bar shows no name halfway through the draw"
+[ "$windows_white" = 1 ] || e2e_fail "the bar shows no name halfway through the draw under Wine"
+IFS='x+' read -r ww wh wx wy <<<"$windows_ink"
+IFS='x+' read -r lw lh lx ly <<<"$linux_ink"
+[ -n "$lh" ] && [ -n "$wh" ] && [ $((ww - lw)) -le 12 ] && [ $((lw - ww)) -le 12 ] &&
+  [ $((wh - lh)) -le 6 ] && [ $((lh - wh)) -le 6 ] ||
+  e2e_fail "halfway through the draw the dialog's text is $windows_ink under Wine, $linux_ink on Linux"
 
 echo "e2e wine: passed (cards at ${windows_box% } in both builds)"

@@ -6,10 +6,12 @@ e2e_xvfb_pid=""
 e2e_program_pid=""
 e2e_wm_pid=""
 
+# A process ended by a signal leaves wait with its signal's status: "|| true"
+# keeps a caller running under set -e going to the end of the clean-up.
 e2e_cleanup() {
-  if [ -n "$e2e_program_pid" ]; then kill "$e2e_program_pid" 2>/dev/null; wait "$e2e_program_pid" 2>/dev/null; fi
-  if [ -n "$e2e_wm_pid" ]; then kill "$e2e_wm_pid" 2>/dev/null; wait "$e2e_wm_pid" 2>/dev/null; fi
-  if [ -n "$e2e_xvfb_pid" ]; then kill "$e2e_xvfb_pid" 2>/dev/null; wait "$e2e_xvfb_pid" 2>/dev/null; fi
+  if [ -n "$e2e_program_pid" ]; then kill "$e2e_program_pid" 2>/dev/null; wait "$e2e_program_pid" 2>/dev/null || true; fi
+  if [ -n "$e2e_wm_pid" ]; then kill "$e2e_wm_pid" 2>/dev/null; wait "$e2e_wm_pid" 2>/dev/null || true; fi
+  if [ -n "$e2e_xvfb_pid" ]; then kill "$e2e_xvfb_pid" 2>/dev/null; wait "$e2e_xvfb_pid" 2>/dev/null || true; fi
   rm -rf "$e2e_work"
 }
 trap e2e_cleanup EXIT
