@@ -38,11 +38,13 @@ std::string folder_of(const std::string& path)
     return path.substr(0, slash + 1);
 }
 
-// Where no new file can be made beside it: the room for the new content is
-// taken first, so a full disk stops the write before the old bytes are gone.
+// Where no new file can be made beside it, or another copy of the program
+// holds it open: the room for the new content is taken first, so a full disk
+// stops the write before the old bytes are gone.
 int rewrite_in_place(const char* path, const std::string& bytes)
 {
-    FileHandle file(::CreateFileA(path, GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    FileHandle file(::CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid()) return -1;
     LARGE_INTEGER size{};
     ::GetFileSizeEx(file.get(), &size);
@@ -82,8 +84,13 @@ int file_replace(const char* path, const void* data, unsigned count, int flags)
     // the usual ones.
     ::SetFileAttributesA(temporary, before == INVALID_FILE_ATTRIBUTES ? FILE_ATTRIBUTE_NORMAL : before);
     if (!::MoveFileExA(temporary, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const DWORD error = ::GetLastError();
         ::DeleteFileA(temporary);
-        return -1;
+        // A file held open elsewhere (the settings file of a running main
+        // window) cannot be renamed over; it takes the new bytes in place.
+        return error == ERROR_SHARING_VIOLATION || (error == ERROR_ACCESS_DENIED && !(before & FILE_ATTRIBUTE_READONLY))
+                   ? rewrite_in_place(path, bytes)
+                   : -1;
     }
     return 0;
 }
