@@ -125,20 +125,24 @@ bar_blue() {
 # the three lines shown before it), and whether the name shows in white
 # inside the blue.
 shuffle_mid_draw() {
-  local out=$1 tries blue="" w h x y ink white
+  local out=$1 tries blue="" w h x y ink="" white
+  # A picture taken while the text is being painted anew shows none: the
+  # next one counts.
   for tries in $(seq 120); do
     import -window root "$out/shuffle.png"
     blue=$(bar_blue "$out/shuffle.png")
-    [ -n "$blue" ] && [ "${blue%%x*}" -ge 250 ] && break
+    if [ -n "$blue" ] && [ "${blue%%x*}" -ge 250 ]; then
+      IFS='x+' read -r w h x y <<<"$blue"
+      # The static text lies 100 pixels above the bar, 337 wide and 70 high,
+      # from 16 pixels right of the bar's frame.
+      ink=$(convert "$out/shuffle.png" -crop "337x70+$((x + 15))+$((y - 101))" +repage -fuzz 10% -trim \
+        -format '%wx%h+%[fx:page.x]+%[fx:page.y]' info:- 2>/dev/null)
+      [ "${ink%%+*}" != 1x1 ] && break
+    fi
     blue=""
     sleep 0.25
   done
-  [ -n "$blue" ] || e2e_fail "$session_name: the shuffle's bar did not grow to 250 pixels"
-  IFS='x+' read -r w h x y <<<"$blue"
-  # The static text lies 100 pixels above the bar, 337 wide and 70 high, from
-  # 16 pixels right of the bar's frame.
-  ink=$(convert "$out/shuffle.png" -crop "337x70+$((x + 15))+$((y - 101))" +repage -fuzz 10% -trim \
-    -format '%wx%h+%[fx:page.x]+%[fx:page.y]' info:- 2>/dev/null)
+  [ -n "$blue" ] || e2e_fail "$session_name: the shuffle's bar did not grow to 250 pixels with its text shown"
   # The name's white from 100 pixels into the bar to its blue end.
   white=$(convert "$out/shuffle.png" -crop "$((w - 100))x$h+$((x + 99))+$y" +repage -fill black +opaque white \
     -format '%[fx:mean > 0 ? 1 : 0]' info:- 2>/dev/null)
