@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <iterator>
 #include <string>
@@ -249,7 +250,12 @@ TEST(RunScript, MendsACopyCutShortAndKeepsEveryOtherFile)
     // No temporary copy is left beside the pictures, and none of an earlier start.
     EXPECT_EQ(std::distance(fs::directory_iterator(workdir / "images"), fs::directory_iterator()), 2 * 78 + 2);
 
-    // Copies cut short after a start that found every copy whole are mended too.
+    // Copies cut short after a start that found every copy whole are mended
+    // too. That start lies a while back, as it does for a user: a file written
+    // within the file system's time step of the mark would not look newer.
+    const fs::path mark = workdir / ".quorvale-zarkane-checked";
+    ASSERT_TRUE(fs::exists(mark));
+    fs::last_write_time(mark, fs::last_write_time(mark) - std::chrono::seconds(10));
     write_bytes(workdir / "images/20.bmp", "installed picture 2");
     write_bytes(workdir / "images/21.jpg", "");
     const CommandResult again = run(prepare);
