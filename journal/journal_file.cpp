@@ -9,6 +9,8 @@
 #include <cstring>
 #include <map>
 
+#include "platform/clock.h"
+
 namespace {
 
 void add_line(std::string& text, const char* label, const std::string& value)
@@ -181,7 +183,7 @@ std::string moment_text(std::int64_t moment, bool seconds)
 {
     static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    const Civil c = civil_of(moment);
+    const Civil c = civil_of(moment + platform::local_time_offset(moment));
     char text[64];
     if (seconds)
         std::snprintf(text, sizeof text, "%d %s %d %02d:%02d:%02d", c.day, months[c.month - 1], c.year, c.hour,

@@ -39,7 +39,8 @@ std::string compose_kept_reading(const KeptReading& reading);
 bool parse_kept_reading(const std::string& text, KeptReading& reading);
 
 // The moment as "17 Dec 2026 15:30" (seconds: "17 Dec 2026 15:30:05"), in
-// universal time.
+// the user's local time.
 std::string moment_text(std::int64_t moment, bool seconds);
-// The moment as "20261217-153005", the stem of the file it is kept in.
+// The moment as "20261217-153005" in universal time, the stem of the file it
+// is kept in: names then sort by time across summer-time changes too.
 std::string moment_stem(std::int64_t moment);

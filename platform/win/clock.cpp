@@ -1,6 +1,7 @@
 // One clock for timers, pauses and the calendar time, real or virtual.
 #include "platform/clock.h"
 
+#include <ctime>
 #include <thread>
 
 #include "platform/layer_state.h"
@@ -61,6 +62,15 @@ namespace platform {
 DWORD GetTickCount() { return static_cast<DWORD>(win::clock::now_ms()); }
 
 std::int64_t calendar_time() { return win::clock::calendar_seconds(); }
+
+std::int64_t local_time_offset(std::int64_t moment)
+{
+    if (win::clock::is_virtual()) return 0;
+    const std::time_t t = static_cast<std::time_t>(moment);
+    std::tm local{};
+    if (!::localtime_r(&t, &local)) return 0;
+    return local.tm_gmtoff;
+}
 
 void Sleep(DWORD milliseconds) { win::pause_until(win::clock::now_ms() + milliseconds); }
 

@@ -33,6 +33,15 @@ std::int64_t calendar_time()
     return static_cast<std::int64_t>(std::time(nullptr));
 }
 
+std::int64_t local_time_offset(std::int64_t moment)
+{
+    const __time64_t t = moment;
+    std::tm local{};
+    if (::_localtime64_s(&local, &t) != 0) return 0;
+    const __time64_t as_universal = ::_mkgmtime64(&local);
+    return as_universal == -1 ? 0 : static_cast<std::int64_t>(as_universal - t);
+}
+
 void Sleep(DWORD milliseconds) { ::Sleep(milliseconds); }
 
 void wait_next_second()

@@ -1,13 +1,16 @@
 // ZARKANE_CALENDAR_START: a second of the calendar pins it; anything else is
 // ignored with one line on stderr, and the pinned calendar moves on by waits
-// without ever overflowing.
+// without ever overflowing. The local time's offset follows the time zone.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <time.h>
 
 #include <optional>
 #include <string>
 
+#include "platform/clock.h"
 #include "platform/portable/pinned_calendar.h"
+#include "platform/win/clock_source.h"
 
 using platform::portable::LAST_CALENDAR_SECOND;
 using platform::portable::pinned_calendar_start;
@@ -56,6 +59,34 @@ TEST(PinnedCalendar, TheLastSecondStillMovesOnAtAWait)
     platform::portable::wait_next_calendar_second(pinned, [] { return std::int64_t{0}; }, [&] { ++pauses; });
     EXPECT_EQ(pinned, LAST_CALENDAR_SECOND + 1);
     EXPECT_EQ(pauses, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The user's time zone, from TZ (POSIX rules, no zone files needed); the
+// virtual clock of the tests always answers universal time.
+TEST(LocalTime, IsTheTimeZonesOffsetOnTheRealClockAndNoneOnTheVirtualOne)
+{
+    struct Case {
+        const char* zone;
+        std::int64_t offset;
+    };
+    const Case cases[] = {{"UTC0", 0}, {"IST-5:30", 19800}, {"EST5", -18000}};
+    const char* before = std::getenv("TZ");
+    const std::string kept = before ? before : "";
+    platform::win::clock::set_virtual(false);
+    for (const Case& c : cases) {
+        ::setenv("TZ", c.zone, 1);
+        ::tzset();
+        EXPECT_EQ(platform::local_time_offset(1797521400), c.offset) << c.zone;
+    }
+    platform::win::clock::set_virtual(true);
+    EXPECT_EQ(platform::local_time_offset(1797521400), 0);
+    if (before) ::setenv("TZ", kept.c_str(), 1);
+    else ::unsetenv("TZ");
+    ::tzset();
 }
 
 }  // namespace

@@ -11,6 +11,10 @@ namespace platform {
 
 DWORD GetTickCount();                 // milliseconds since the clock started
 std::int64_t calendar_time();         // seconds since 1970, like time()
+// How far the user's local time is ahead of universal time at that calendar
+// second (time zone and summer time), in seconds; 0 on the virtual clock, so
+// tests see universal time.
+std::int64_t local_time_offset(std::int64_t moment);
 void Sleep(DWORD milliseconds);       // blocks without spinning
 // Blocks until calendar_time() has moved on to its next whole second.
 void wait_next_second();
