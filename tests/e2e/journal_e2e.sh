@@ -5,9 +5,8 @@
 # opened in headless Chromium, where all three readings must show, every card
 # picture load, and the note show as the text it is, never as markup.
 set -uo pipefail
-browser=$(command -v chromium || command -v chromium-browser || true)
-[ -n "$browser" ] || { echo "SKIP: chromium is missing (scripts/install-deps installs it)"; exit 77; }
 source "$(dirname "$0")/xvfb_session.sh"
+e2e_require_browser
 e2e_take_programs "$@"
 
 e2e_require_tools
@@ -57,11 +56,7 @@ window.onload = function () {
 </script></body></html>
 HTML
 
-profile="$e2e_work/browser-profile"
-"$browser" --headless --no-sandbox --disable-gpu --disable-quic --no-first-run --disable-background-networking \
-  --disable-component-update --disable-sync --user-data-dir="$profile" --allow-file-access-from-files \
-  --window-size=400,1000 --virtual-time-budget=10000 --dump-dom "file://$folder/journal/check.html" >"$e2e_work/dom" 2>"$e2e_work/browser.err" ||
-  e2e_fail "chromium failed: $(tail -5 "$e2e_work/browser.err")"
+e2e_browser_dom "$folder/journal/check.html" 400
 
 dom=$(cat "$e2e_work/dom")
 grep -q '^TITLE Quorvale Zarkane - Journal of Readings$' "$e2e_work/dom" || e2e_fail "the note's script ran or the page has no title: $dom"

@@ -7,9 +7,8 @@
 # folder separator), and every card picture starts at the left margin: one
 # reaching past its card's text would push the next to the right of it.
 set -uo pipefail
-browser=$(command -v chromium || command -v chromium-browser || true)
-[ -n "$browser" ] || { echo "SKIP: chromium is missing (scripts/install-deps installs it)"; exit 77; }
 source "$(dirname "$0")/xvfb_session.sh"
+e2e_require_browser
 e2e_take_programs "$@"
 
 e2e_require_tools
@@ -67,11 +66,7 @@ window.onload = function () {
 </script></body></html>
 HTML
 
-profile="$e2e_work/browser-profile"
-"$browser" --headless --no-sandbox --disable-gpu --disable-quic --no-first-run --disable-background-networking \
-  --disable-component-update --disable-sync --user-data-dir="$profile" --allow-file-access-from-files \
-  --window-size=1280,1000 --virtual-time-budget=10000 --dump-dom "file://$folder/check.html" >"$e2e_work/dom" 2>"$e2e_work/browser.err" ||
-  e2e_fail "chromium failed: $(tail -5 "$e2e_work/browser.err")"
+e2e_browser_dom "$folder/check.html" 1280
 
 sed -n 's/^PICTURE //p' "$e2e_work/dom" >"$e2e_work/images"
 count=$(wc -l <"$e2e_work/images")

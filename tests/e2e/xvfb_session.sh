@@ -66,6 +66,24 @@ e2e_require_tools() {
   done
 }
 
+# The headless browser that checks pages, in $e2e_browser; the test is
+# skipped (exit 77) where there is none.
+e2e_require_browser() {
+  e2e_browser=$(command -v chromium || command -v chromium-browser || true)
+  [ -n "$e2e_browser" ] || { echo "SKIP: chromium is missing (scripts/install-deps installs it)"; exit 77; }
+}
+
+# Opens the page file $1 in headless Chromium, $2 pixels wide, with a profile
+# of the test's own and no network; the page's DOM once its scripts have run
+# lands in $e2e_work/dom.
+e2e_browser_dom() {
+  "$e2e_browser" --headless --no-sandbox --disable-gpu --disable-quic --no-first-run \
+    --disable-background-networking --disable-component-update --disable-sync \
+    --user-data-dir="$e2e_work/browser-profile" --allow-file-access-from-files --window-size="$2",1000 \
+    --virtual-time-budget=10000 --dump-dom "file://$1" >"$e2e_work/dom" 2>"$e2e_work/browser.err" ||
+    e2e_fail "chromium failed: $(tail -5 "$e2e_work/browser.err")"
+}
+
 # Starts Xvfb on a display number it picks itself (free by construction) and
 # exports DISPLAY for it; $1 is the screen size (1024x768 unless given).
 e2e_start_xvfb() {
