@@ -243,6 +243,18 @@ protected:
         return m_boxes;
     }
 
+    // Setup with Edit help switched off (a change of the same size), then OK,
+    // whose failure box is answered, and Cancel.
+    std::string setup_ok_that_fails()
+    {
+        m_world.then([](Ui& ui) { ui.click_control(ui.find_dialog(SETUP_DIALOG), 102); });
+        m_world.then([](Ui& ui) { ui.click_control(ui.find_dialog(SETUP_DIALOG), IDOK); });
+        answer_boxes({IDOK});
+        m_world.then([](Ui& ui) { ui.click_control(ui.find_dialog(SETUP_DIALOG), IDCANCEL); });
+        WinMain(make_instance(zarkane_resources()), nullptr, "ZarkaneSetup", 1);
+        return m_boxes;
+    }
+
     ProgramWorld m_world;
     std::string m_boxes;
 };
@@ -316,13 +328,8 @@ TEST_F(ProgramWriteFaults, SavesReachOnlyTheirFileAndKeepEverythingOnFailure)
          [&] {
              if (!limit_file_size(static_cast<long>(settings.size()) + 2))
                  return std::string("no size limit");
-             // Edit help off (a change of the same size), then the start banner's new line cannot be added.
-             m_world.then([](Ui& ui) { ui.click_control(ui.find_dialog(SETUP_DIALOG), 102); });
-             m_world.then([](Ui& ui) { ui.click_control(ui.find_dialog(SETUP_DIALOG), IDOK); });
-             answer_boxes({IDOK});
-             m_world.then([](Ui& ui) { ui.click_control(ui.find_dialog(SETUP_DIALOG), IDCANCEL); });
-             WinMain(make_instance(zarkane_resources()), nullptr, "ZarkaneSetup", 1);
-             return m_boxes;
+             // The start banner's new line cannot be added after Edit help's change.
+             return setup_ok_that_fails();
          },
          "qvzark.ini: Error writing file\n", [&] { EXPECT_EQ(read_bytes(INI), settings); }},
         {"setup OK with a qvzark.ini its user keeps read-only leaves it as it is and says so",
@@ -331,12 +338,7 @@ TEST_F(ProgramWriteFaults, SavesReachOnlyTheirFileAndKeepEverythingOnFailure)
              fs::permissions(INI, fs::perms::owner_read | fs::perms::group_read);
          },
          [&] {
-             m_world.then([](Ui& ui) { ui.click_control(ui.find_dialog(SETUP_DIALOG), 102); });
-             m_world.then([](Ui& ui) { ui.click_control(ui.find_dialog(SETUP_DIALOG), IDOK); });
-             answer_boxes({IDOK});
-             m_world.then([](Ui& ui) { ui.click_control(ui.find_dialog(SETUP_DIALOG), IDCANCEL); });
-             WinMain(make_instance(zarkane_resources()), nullptr, "ZarkaneSetup", 1);
-             return m_boxes;
+             return setup_ok_that_fails();
          },
          "qvzark.ini: Error writing file\n",
          [&] {
