@@ -67,11 +67,17 @@ xdotool key r
 e2e_wait_pixel 215 "$(screen_y 20)" '#49C400'
 e2e_wait_pixel 512 384 '#C0C0C0'
 xdotool key Return
-for tries in $(seq 50); do [ -f "$folder/LAP.ZKS" ] && break; sleep 0.1; done
+# A new spread's name is claimed by an empty file before the spread is
+# written whole into it, so wait for its lines, not for the name.
+lines="card0x=500 card0y=310 horizontal0=0 card1x=270 card1y=50 horizontal1=0 NumCards=2 title=Laptop"
+missing() {
+  for line in $lines; do
+    grep -q "^$line"$'\r'"\$" "$folder/LAP.ZKS" 2>/dev/null || { echo "$line"; return; }
+  done
+}
+for tries in $(seq 100); do [ -z "$(missing)" ] && break; sleep 0.1; done
 [ -f "$folder/LAP.ZKS" ] || e2e_fail "the spread was not saved"
-for line in card0x=500 card0y=310 horizontal0=0 card1x=270 card1y=50 horizontal1=0 NumCards=2 title=Laptop; do
-  grep -q "^$line"$'\r'"\$" "$folder/LAP.ZKS" || e2e_fail "LAP.ZKS lacks the line $line"
-done
+[ -z "$(missing)" ] || e2e_fail "LAP.ZKS lacks the line $(missing)"
 sleep 0.5
 xdotool key Return
 sleep 0.5
