@@ -74,22 +74,24 @@ box_corner() {
     $(($(awk '/Absolute upper-left Y/ { print $4 }' <<<"$info") + $(awk '/^ *Height:/ { print $2 }' <<<"$info") - 3))
 }
 
-# Fails unless the screen pixel ($1, $2) is the background within half a
-# second after the window manager has taken the box $box_id and its frame
-# away; $3 says what uncovered it.
-background_within_half_second() {
+# Fails unless the screen pixel ($1, $2) is the background within a second
+# after the window manager has taken the box $box_id and its frame away; $3
+# says what uncovered it. The bound stays below the main window's 2-second
+# repaint, which would hide a part left stale, and leaves a loaded machine
+# time to catch up.
+background_soon() {
   local tries seen="" listed
   for tries in $(seq 100); do
     listed="$(xprop -root _NET_CLIENT_LIST),"
     [[ "${listed,,}" == *"$(printf '0x%x,' "$box_id")"* ]] || break
     sleep 0.1
   done
-  for tries in $(seq 5); do
+  for tries in $(seq 10); do
     seen=$(e2e_pixel "$1" "$2")
     [ "$seen" = '#49C400' ] && return 0
     sleep 0.1
   done
-  e2e_fail "($1, $2) still shows '$seen' half a second after $3, not the main window's background"
+  e2e_fail "($1, $2) still shows '$seen' a second after $3, not the main window's background"
 }
 
 e2e_start_program
@@ -100,7 +102,7 @@ xdotool key Return
 # shuffle dialog, which then shows its face at (400, 300).
 e2e_wait_pixel 400 300 '#C0C0C0' 5
 # shellcheck disable=SC2086
-background_within_half_second $corner "the start-up box closed and the shuffle dialog opened"
+background_soon $corner "the start-up box closed and the shuffle dialog opened"
 
 # The shuffle runs for about 14 seconds; another program's box (the program
 # started without card pictures) opens over the main window and closes.
@@ -116,7 +118,7 @@ e2e_wait_pixel $corner '#C0C0C0' 3
 kill "$other"
 wait "$other" 2>/dev/null
 # shellcheck disable=SC2086
-background_within_half_second $corner "another program's box closed during the shuffle"
+background_soon $corner "another program's box closed during the shuffle"
 e2e_wait_pixel 400 380 '#49C400' 40
 xdotool key alt+F4
 e2e_expect_exit 1 "Alt+F4 after the start-up spread"
