@@ -54,10 +54,14 @@ void draw_card(int position)
 
 }  // namespace
 
+// The OK button has the focus, so Enter and Space press it and its frame
+// shows the keyboard where it is.
 void GetRandomCardsCon()
 {
-    button_OK = CreateWindowExA(0, "button", "OK", WS_CHILD | WS_VISIBLE, 36, 146, 362, 30, hWnd_sim_dialog,
-                                reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(OkButtonId)), hInst2, nullptr);
+    button_OK = CreateWindowExA(0, "button", "OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 36, 146, 362, 30,
+                                hWnd_sim_dialog, reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(OkButtonId)),
+                                hInst2, nullptr);
+    SetFocus(button_OK);
 }
 
 void GetRandomCardsKC(int)

@@ -57,21 +57,23 @@ DialogTemplate main_window_dialog()
             {}};
 }
 
-// The position meaning editor of the layout designer. Only Cancel and the
-// check box are tab stops.
+// The position meaning editor of the layout designer. The meaning is the
+// first tab stop, so it has the focus when the editor opens and the keyboard
+// writes into it at once.
 DialogTemplate meaning_editor_dialog()
 {
     return {MEANING_EDITOR_DIALOG, 100, 68, 197, 154, BorderedPopup, "", "MS Sans Serif", 8, 0,
             {
-                {"EDIT", "", 1199, 9, 6, 129, 142, ES_MULTILINE | ES_AUTOVSCROLL | WS_BORDER | WS_VSCROLL},
-                {"BUTTON", "OK", 1, 146, 6, 44, 92, BS_PUSHBUTTON},
+                {"EDIT", "", 1199, 9, 6, 129, 142, ES_MULTILINE | ES_AUTOVSCROLL | WS_BORDER | WS_VSCROLL | WS_TABSTOP},
+                {"BUTTON", "OK", 1, 146, 6, 44, 92, PushButton},
                 {"BUTTON", "Cancel", 3, 146, 102, 44, 28, BS_PUSHBUTTON | WS_TABSTOP},
                 {"BUTTON", "Horizontal", 101, 146, 138, 44, 12, BS_AUTOCHECKBOX | WS_TABSTOP},
             }};
 }
 
 // The setup dialog. The image directory's edit field and its button share
-// id 101; the edit field comes first, so lookups by id find it.
+// id 101; the edit field comes first, so lookups by id find it. Every field,
+// box and button is a tab stop, in the template's order.
 DialogTemplate setup_dialog()
 {
     constexpr DWORD ReadOnlyField = ES_READONLY | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
@@ -81,8 +83,8 @@ DialogTemplate setup_dialog()
                 {"BUTTON", "OK", 1, 60, 150, 50, 20, PushButton},
                 {"BUTTON", "Cancel", 2, 120, 150, 50, 20, PushButton},
                 {"EDIT", "", 101, 10, 60, 70, 10, ReadOnlyField},
-                {"BUTTON", "Show Edit Help", 102, 100, 110, 60, 10, BS_AUTOCHECKBOX},
-                {"BUTTON", "Show Start Banner", 103, 100, 120, 80, 10, BS_AUTOCHECKBOX},
+                {"BUTTON", "Show Edit Help", 102, 100, 110, 60, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
+                {"BUTTON", "Show Start Banner", 103, 100, 120, 80, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
                 {"BUTTON", "Change Default Start-Up Spread", 104, 100, 80, 120, 21, PushButton},
                 {"BUTTON", "Change Image Directory", 101, 100, 50, 120, 21, PushButton},
                 {"STATIC", "", IDC_STATIC, 10, 20, 70, 20, SS_BLACKFRAME},

@@ -12,6 +12,7 @@
 #include "runner/dialog_runner.h"
 #include "runner/text_helpers.h"
 #include "runner/version.h"
+#include "shell/card_focus.h"
 #include "shell/main_window.h"
 
 using namespace platform;
@@ -71,6 +72,8 @@ void lay_out_kept_reading(const std::string& name)
         ran_upsidedown[i] = kept.reversed;
     }
     set_caption(reading);
+    focus_first_card();
     MainWindow1Con();
     DrawCards();
+    draw_card_focus();
 }

@@ -14,6 +14,7 @@
 #include "runner/text_helpers.h"
 #include "runner/version.h"
 #include "settings/settings_file.h"
+#include "shell/card_focus.h"
 #include "shell/designer_entry.h"
 #include "shell/journal_lay_out.h"
 #include "shell/spread_run.h"
@@ -97,7 +98,10 @@ void MainWindow1Con()
         SetIcon(WindowIcon);
         enable_open_report();
     }
-    if (RunSpreadSelected == 1 && ran_cards_used[0] != -1) RefreshBitBlt();
+    if (RunSpreadSelected == 1 && ran_cards_used[0] != -1) {
+        RefreshBitBlt();
+        draw_card_focus();
+    }
 }
 
 void MainWindow1MM()
@@ -121,10 +125,13 @@ void MainWindow1MM()
             store_cursor();
             for (int i = positions - 1; i >= 0; --i) {
                 if (position_contains(i, cursor)) {
+                    focus_card(i);
                     CardSelected(i);
                     break;
                 }
             }
+        } else if (CheckMessage(WM_KEYDOWN) && ran_cards_used[0] != -1) {
+            card_focus_key(GetwParam());
         }
     }
 

@@ -9,6 +9,7 @@
 #include "runner/dialog_runner.h"
 #include "runner/text_helpers.h"
 #include "runner/version.h"
+#include "shell/card_focus.h"
 #include "shell/main_window.h"
 #include "spreads/spread_file.h"
 #include "spreads/spread_picker.h"
@@ -59,7 +60,9 @@ void LoadSpread()
         CardNumber[i] = ran_cards_used[i];
         usd[i] = ran_upsidedown[i];
     }
+    focus_first_card();
     MainWindow1Con();
     DrawCards();
+    draw_card_focus();
     keep_reading_on_show();
 }

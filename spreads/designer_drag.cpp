@@ -34,14 +34,6 @@ POINT pointer_on_main_window(const MSG& message)
     return p;
 }
 
-int position_of_button(HWND window)
-{
-    for (int i = 0; i < MAX_POSITIONS; i++) {
-        if (window != nullptr && ButtonHandles[i] == window) return i;
-    }
-    return -1;
-}
-
 // Moves the dragged position's whole rectangle so that the grip stays under
 // the pointer, once the pointer has left the threshold around the press.
 void follow_pointer(const MSG& message)
@@ -64,6 +56,14 @@ void follow_pointer(const MSG& message)
 }
 
 }  // namespace
+
+int position_of_button(HWND window)
+{
+    for (int i = 0; i < MAX_POSITIONS; i++) {
+        if (window != nullptr && ButtonHandles[i] == window) return i;
+    }
+    return -1;
+}
 
 void new_spread_edit_mouse(const MSG& message)
 {

@@ -1,5 +1,6 @@
-// The layout designer at work: a click selects a position, the keypad moves it
-// or changes the step, the 5 key edits its meaning.
+// The layout designer at work: a click or Tab selects a position, the keypad
+// (or the arrow keys and their block) moves it or changes the step, the 5 key
+// edits its meaning.
 #include "platform/api.h"
 #include "runner/dialog_runner.h"
 #include "runner/text_helpers.h"
@@ -24,6 +25,41 @@ void move_selected(int dx, int dy)
     CardRect[b].bottom += dy;
     place_position_button(b);
     SpreadChanged = 1;
+}
+
+// Tab and Shift+Tab select the next and the previous position, round the
+// spread, as a click on its button does: the button takes the focus and the
+// keypad moves its position.
+void select_next_position(bool backwards)
+{
+    const int count = position_count();
+    if (count == 0) return;
+    int from = position_of_button(GetFocus());
+    if (from >= count) from = -1;
+    if (from == -1 && ButtonAquired >= 0 && ButtonAquired < count) from = ButtonAquired;
+    int b = 0;
+    if (from == -1) {
+        b = backwards ? count - 1 : 0;
+    } else {
+        b = (from + (backwards ? count - 1 : 1)) % count;
+    }
+    if (ButtonHandles[b] == nullptr) return;
+    SetFocus(ButtonHandles[b]);
+    ButtonAquired = b;
+}
+
+// Without the keypad's digits (no keypad, or Num Lock off) the cursor keys
+// stand for the keypad keys in their places: Home 7, Up 8, Page Up 9, Left 4,
+// the keypad's Clear 5, Right 6, End 1, Down 2, Page Down 3.
+int keypad_digit_for(int virtualKey)
+{
+    const int places[][2] = {{VK_HOME, VK_NUMPAD7}, {VK_UP, VK_NUMPAD8},    {VK_PRIOR, VK_NUMPAD9},
+                             {VK_LEFT, VK_NUMPAD4}, {VK_CLEAR, VK_NUMPAD5}, {VK_RIGHT, VK_NUMPAD6},
+                             {VK_END, VK_NUMPAD1},  {VK_DOWN, VK_NUMPAD2},  {VK_NEXT, VK_NUMPAD3}};
+    for (const auto& place : places) {
+        if (place[0] == virtualKey) return place[1];
+    }
+    return virtualKey;
 }
 
 void jump_box(const char* text, const char* caption)
@@ -73,7 +109,10 @@ void new_spread_edit_select(int command)
 void new_spread_edit_key(int virtualKey)
 {
     const int j = ButtonJumpWidth;
-    switch (virtualKey) {
+    switch (keypad_digit_for(virtualKey)) {
+    case VK_TAB:
+        select_next_position((GetKeyState(VK_SHIFT) & 0x8000) != 0);
+        break;
     case VK_NUMPAD4:
         move_selected(-j, 0);
         break;
@@ -101,6 +140,9 @@ void new_spread_edit_key(int virtualKey)
     case VK_NUMPAD5:
         EditCardMeaning();
         SpreadChanged = 1;
+        // The focus comes back to the position the keypad moves.
+        if (ButtonAquired >= 0 && ButtonAquired < position_count() && ButtonHandles[ButtonAquired] != nullptr)
+            SetFocus(ButtonHandles[ButtonAquired]);
         break;
     case VK_ADD:
         widen_jump();

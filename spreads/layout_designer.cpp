@@ -68,7 +68,9 @@ void create_position_button(int i)
 {
     char caption[20];
     MakeString(caption, sizeof caption, 2, "card ", int_to_char(i + 1));
-    DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+    // Each button a group of its own, so the arrow keys move its position
+    // instead of passing the focus to the next button.
+    DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_GROUP;
     int width = StretchCardWidth;
     int height = StretchCardLength;
     if (horizontal[i] == 1) {
@@ -103,4 +105,8 @@ void new_spread_edit_cons()
     // 5. The buttons, the last position first: each new child goes below its
     // siblings, so position 1 ends underneath them all.
     for (int i = position_count() - 1; i >= 0; i--) create_position_button(i);
+
+    // The position the keys move, kept from the last stay in the designer,
+    // shows the focus when it is one of this spread's.
+    if (ButtonAquired >= 0 && ButtonAquired < position_count()) SetFocus(ButtonHandles[ButtonAquired]);
 }

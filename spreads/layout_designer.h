@@ -19,6 +19,8 @@ void new_spread_edit_select(int command);
 void new_spread_edit_key(int virtualKey);
 void new_spread_edit_mouse(const platform::MSG& message);
 
+// The position whose button the window is, or -1.
+int position_of_button(platform::HWND window);
 // Puts position b's button at its place in CardRect, keeping its size and its
 // place among its siblings; a slot without a button is left alone.
 void place_position_button(int b);

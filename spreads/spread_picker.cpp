@@ -22,11 +22,14 @@ constexpr int SpreadList = 104;
 constexpr int StarButtonPointer = 19;
 constexpr int CloseCommand = 3;
 
+// The list is a tab stop and takes the focus when the picker opens, so the
+// keys choose a line at once (the buttons come first in the tab order).
 void create_spread_list()
 {
-    CreateWindowExA(0, "LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL, 10, 10, 220, 232,
-                    hWnd_sim_dialog, reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(SpreadList)), hInst2,
-                    nullptr);
+    const HWND list = CreateWindowExA(0, "LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP,
+                                      10, 10, 220, 232, hWnd_sim_dialog,
+                                      reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(SpreadList)), hInst2, nullptr);
+    SetFocus(list);
 }
 
 // Ordinary files only: the search gives no folders, and names starting with a

@@ -1,5 +1,6 @@
 // The "listbox" class: a single-selection list of text lines, optionally
-// sorted, chosen by click, arrow keys or a typed first letter, scrolled by
+// sorted, chosen by click, by the arrow keys, Home, End, Page Up and Page
+// Down from the focus frame's line, or by a typed first letter, scrolled by
 // its scroll bar or the mouse wheel. Without LBS_NOTIFY it tells its parent
 // only of gaining and losing the focus.
 #include <algorithm>
@@ -60,6 +61,10 @@ void select(HWND hwnd, int index, bool by_user)
 
 int count_of(const ListBoxState& state) { return static_cast<int>(state.items.size()); }
 
+// The line the focus frame is on, from which the keys move: the selected
+// one, or the first while none is selected.
+int focus_line(const ListBoxState& state) { return std::max(state.selection, 0); }
+
 void on_key(HWND hwnd, WPARAM vk)
 {
     ListBoxState& state = lists().at(hwnd);
@@ -67,20 +72,20 @@ void on_key(HWND hwnd, WPARAM vk)
     if (count == 0)
         return;
     const int page = list_box_page(state, list_box_layout(hwnd, state));
-    const int current = state.selection;
+    const int current = focus_line(state);
     int target = current;
     switch (vk) {
     case VK_UP:
-        target = current < 0 ? 0 : current - 1;
+        target = current - 1;
         break;
     case VK_DOWN:
-        target = current < 0 ? 0 : current + 1;
+        target = current + 1;
         break;
     case VK_PRIOR:
-        target = std::max(current, 0) - std::max(page - 1, 1);
+        target = current - std::max(page - 1, 1);
         break;
     case VK_NEXT:
-        target = std::max(current, 0) + std::max(page - 1, 1);
+        target = current + std::max(page - 1, 1);
         break;
     case VK_HOME:
         target = 0;
@@ -96,7 +101,8 @@ void on_key(HWND hwnd, WPARAM vk)
 
 char fold(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 
-// A typed character selects the next line that starts with it.
+// A typed character selects the next line after the focus frame's that
+// starts with it, coming round to the frame's own line last.
 void on_char(HWND hwnd, WPARAM code)
 {
     ListBoxState& state = lists().at(hwnd);
@@ -105,7 +111,7 @@ void on_char(HWND hwnd, WPARAM code)
     if (static_cast<unsigned char>(c) < 0x20 || count == 0)
         return;
     for (int step = 1; step <= count; ++step) {
-        const int index = (std::max(state.selection, -1) + step + count) % count;
+        const int index = (focus_line(state) + step) % count;
         const std::string& item = state.items[static_cast<std::size_t>(index)];
         if (!item.empty() && fold(item[0]) == c)
             return select(hwnd, index, true);

@@ -79,6 +79,40 @@ TEST_F(ListBoxTest, SelectsByClickAndArrowsAndTellsOnlyFocusWithoutNotify)
     EXPECT_EQ(commands(), (std::vector<Command>{{LIST, LBN_SETFOCUS}, {LIST, LBN_KILLFOCUS}}));
 }
 
+TEST_F(ListBoxTest, KeysAndTypedLettersMoveTheSelectionFromTheFocusFramesLine)
+{
+    const HWND list = make_list(0, 120, {"Celtic Cross", "Horseshoe", "Hexagram", "Star", "celestial", "Pyramid",
+                                         "Wheel", "Tree", "Seven", "Eight", "Nine", "Ten"});
+    RECT rect;
+    GetClientRect(list, &rect);
+    const int rows = (rect.bottom - 4) / row_height(list);
+    ASSERT_GT(rows, 2);
+    ASSERT_LT(rows, 10);
+    struct Case {
+        int from;  // the selection before the key; -1 none, the frame then on the first line
+        int vk;    // a key, or a typed character when 'a'..'z'
+        int to;
+    };
+    const Case cases[] = {
+        {-1, VK_DOWN, 1},   {-1, VK_UP, 0},    {-1, VK_HOME, 0},   {-1, VK_END, 11},   {5, VK_DOWN, 6},
+        {5, VK_UP, 4},      {0, VK_UP, 0},     {11, VK_DOWN, 11},  {2, VK_NEXT, 2 + rows - 1},
+        {11, VK_NEXT, 11},  {-1, VK_NEXT, rows - 1},               {rows, VK_PRIOR, 1}, {2, VK_PRIOR, 0},
+        {-1, 'h', 1},       {1, 'h', 2},       {2, 'h', 1},        {0, 'c', 4},        {4, 'c', 0},
+        {-1, 'c', 4},       {3, 'z', 3},       {-1, 's', 3},       {3, 's', 8},        {8, 's', 3},
+    };
+    SetFocus(list);
+    for (const Case& c : cases) {
+        SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(c.from), 0);
+        if (c.vk >= 'a' && c.vk <= 'z') {
+            ui().type(std::string(1, static_cast<char>(c.vk)));
+            pump();
+        } else {
+            press(c.vk);
+        }
+        EXPECT_EQ(SendMessageA(list, LB_GETCURSEL, 0, 0), c.to) << "from " << c.from << ", key " << c.vk;
+    }
+}
+
 TEST_F(ListBoxTest, NotifyingListReportsSelectionChangesAndDoubleClicks)
 {
     const HWND list = make_list(LBS_NOTIFY, 200, {"one", "two", "three"});

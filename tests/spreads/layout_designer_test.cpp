@@ -113,17 +113,10 @@ TEST_F(LayoutDesigner, KeypadMovesTheSelectedPositionByTheJumpWidthInEightDirect
         ButtonJumpWidth = 50;
         for (int i = 0; i < 5; i++) ui.keypad(VK_NUMPAD7);
     });
-    next([](Ui& ui) {
-        EXPECT_EQ(CardRect[1].left, -30);
-        EXPECT_EQ(CardRect[1].top, -220);
-        expect_button(1, -30, -220, 70, 129);
-        // Cursor keys, as the keypad sends with Num Lock off, do nothing.
-        ui.key(VK_LEFT);
-        ui.key(VK_UP);
-    });
     next([](Ui&) {
         EXPECT_EQ(CardRect[1].left, -30);
         EXPECT_EQ(CardRect[1].top, -220);
+        expect_button(1, -30, -220, 70, 129);
     });
     EXPECT_EQ(run(IDNO), 1);
 }

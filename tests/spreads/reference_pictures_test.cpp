@@ -117,6 +117,9 @@ TEST_F(ReferencePictures, AReadingOfSidewaysAndReversedCardsAndItsDialogs)
     next([](Ui& ui) { ui.click_client(main_window(ui), 530, 150); });
     picture_of_dialog(CARD_READING_DIALOG, "card_reading_dialog_upright",
                       [](Ui& ui, HWND d) { ui.click_control(d, 106); });
+    // The keyboard's focus frame round the reversed first card.
+    next([](Ui& ui) { ui.key('1'); });
+    next([](Ui& ui) { expect_reference_picture(ui, main_window(ui), "main_window_reading_focus"); });
     EXPECT_EQ(run(), 1);
 }
 

@@ -201,6 +201,17 @@ TEST(SpreadPicker, MapsTheChosenTitleBackToItsFile)
         const char* chosen;
     };
     auto ok = [](Ui& ui, HWND d) { ui.click_control(d, IDOK); };
+    auto keys = [](std::vector<int> vks) {
+        return [vks](Ui& ui, HWND) {
+            for (const int vk : vks) {
+                if (vk >= 'A' && vk <= 'Z') {
+                    ui.type(std::string(1, static_cast<char>(vk - 'A' + 'a')));
+                } else {
+                    ui.key(vk);
+                }
+            }
+        };
+    };
     const Case cases[] = {
         {"no selection runs the last listed title", true, -1, ok, false, {}, "A.ZKS"},
         {"the second of two equal titles runs its own file", true, 2, ok, false, {}, "C.ZKS"},
@@ -209,6 +220,11 @@ TEST(SpreadPicker, MapsTheChosenTitleBackToItsFile)
         {"Alt+F4", true, 1, [](Ui& ui, HWND) { ui.alt_f4(); }, false, {}, "PREV.ZKS"},
         {"no files", false, -1, ok, false, {""}, ""},
         {"a file gone before OK", true, 1, ok, true, {"B.ZKS"}, ""},
+        // The list has the focus when the picker opens: the keys choose a line.
+        {"Down from the first line, Enter", true, -1, keys({VK_DOWN, VK_RETURN}), false, {}, "B.ZKS"},
+        {"End, Up, Enter", true, -1, keys({VK_END, VK_UP, VK_RETURN}), false, {}, "B.ZKS"},
+        {"Page Down, Enter", true, -1, keys({VK_NEXT, VK_RETURN}), false, {}, "C.ZKS"},
+        {"a typed letter, Enter", true, -1, keys({'B', VK_RETURN}), false, {}, "B.ZKS"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
