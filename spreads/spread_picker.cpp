@@ -22,13 +22,20 @@ constexpr int SpreadList = 104;
 constexpr int StarButtonPointer = 19;
 constexpr int CloseCommand = 3;
 
-// The list is a tab stop and takes the focus when the picker opens, so the
-// keys choose a line at once (the buttons come first in the tab order).
+// The list is made hidden and shown once filled: a list shown while it fills
+// repaints its scroll bar at every line, which costs a real Windows list dearly.
 void create_spread_list()
 {
-    const HWND list = CreateWindowExA(0, "LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP,
-                                      10, 10, 220, 232, hWnd_sim_dialog,
-                                      reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(SpreadList)), hInst2, nullptr);
+    CreateWindowExA(0, "LISTBOX", "", WS_CHILD | WS_BORDER | WS_VSCROLL | WS_TABSTOP, 10, 10, 220, 232,
+                    hWnd_sim_dialog, reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(SpreadList)), hInst2, nullptr);
+}
+
+// Shows the filled list with the focus, so the keys choose a line at once
+// (the buttons come first in the tab order).
+void show_spread_list()
+{
+    const HWND list = GetDlgItem(hWnd_sim_dialog, SpreadList);
+    ShowWindow(list, SW_SHOW);
     SetFocus(list);
 }
 
@@ -74,6 +81,7 @@ void open_or_create_new_spread_cons()
         SendDlgItemMessageA(hWnd_sim_dialog, SpreadList, LB_ADDSTRING, 0,
                             reinterpret_cast<LPARAM>(get_spread_name(name.c_str())));
     }
+    show_spread_list();
 }
 
 void open_or_create_new_spread_KC(int command)
