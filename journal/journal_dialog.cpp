@@ -26,6 +26,10 @@ constexpr int CloseCommand = 3;
 std::vector<JournalEntry> entries;
 // The line on show in the cards and notes; -1 when none.
 int shown = -1;
+// Its reading, read from its file when the line was chosen; shown_readable is
+// 1 when it could be read.
+KeptReading shown_reading;
+int shown_readable = 0;
 // 1 while the program itself fills the notes field: its change is no typing.
 int filling_notes = 0;
 // 1 when the notes changed since the page was last written.
@@ -34,15 +38,10 @@ int page_behind = 0;
 int write_failure_told = 0;
 const ModuleReset forget_entries([] {
     entries.clear();
+    shown_reading = KeptReading();
     journal_lay_out_name.clear();
 });
-const StartValues start_values(shown, filling_notes, page_behind, write_failure_told);
-
-std::string list_line(const JournalEntry& entry)
-{
-    if (!entry.readable) return "(unreadable) " + entry.name;
-    return moment_text(entry.reading.moment, false) + "  " + entry.reading.title;
-}
+const StartValues start_values(shown, shown_readable, filling_notes, page_behind, write_failure_told);
 
 std::string cards_text(const KeptReading& reading)
 {
@@ -68,15 +67,17 @@ void set_notes_text(const std::string& text)
     filling_notes = 0;
 }
 
-// Shows the chosen line's cards and notes; an unreadable file shows neither.
+// Shows the chosen line's cards and notes, as its file holds them now; an
+// unreadable file shows neither.
 void show_line(int line)
 {
     shown = line;
     write_failure_told = 0;
-    const bool readable = line >= 0 && entries[static_cast<std::size_t>(line)].readable;
-    const KeptReading* reading = readable ? &entries[static_cast<std::size_t>(line)].reading : nullptr;
-    SetDlgItemTextA(hWnd_sim_dialog, JournalCards, reading ? cards_text(*reading).c_str() : "");
-    set_notes_text(reading ? reading->notes : "");
+    const bool readable = line >= 0 && entries[static_cast<std::size_t>(line)].readable &&
+                          read_kept_reading(entries[static_cast<std::size_t>(line)].name, shown_reading);
+    shown_readable = readable ? 1 : 0;
+    SetDlgItemTextA(hWnd_sim_dialog, JournalCards, readable ? cards_text(shown_reading).c_str() : "");
+    set_notes_text(readable ? shown_reading.notes : "");
     EnableWindow(GetDlgItem(hWnd_sim_dialog, JournalNotes), readable ? TRUE : FALSE);
     EnableWindow(GetDlgItem(hWnd_sim_dialog, JournalLayOut), readable ? TRUE : FALSE);
     EnableWindow(GetDlgItem(hWnd_sim_dialog, JournalDelete), line >= 0 ? TRUE : FALSE);
@@ -88,7 +89,7 @@ void fill_list(int line)
     SendDlgItemMessageA(hWnd_sim_dialog, JournalList, LB_RESETCONTENT, 0, 0);
     for (const JournalEntry& entry : entries)
         SendDlgItemMessageA(hWnd_sim_dialog, JournalList, LB_ADDSTRING, 0,
-                            reinterpret_cast<LPARAM>(list_line(entry).c_str()));
+                            reinterpret_cast<LPARAM>(entry.line.c_str()));
     if (line >= static_cast<int>(entries.size())) line = static_cast<int>(entries.size()) - 1;
     if (line >= 0) SendDlgItemMessageA(hWnd_sim_dialog, JournalList, LB_SETCURSEL, static_cast<WPARAM>(line), 0);
     show_line(line);
@@ -108,22 +109,22 @@ std::string notes_text()
 // once for the reading and leaves the old file whole.
 void keep_notes()
 {
-    if (shown < 0 || !entries[static_cast<std::size_t>(shown)].readable) return;
-    JournalEntry& entry = entries[static_cast<std::size_t>(shown)];
+    if (shown < 0 || !shown_readable) return;
+    const std::string& name = entries[static_cast<std::size_t>(shown)].name;
     const std::string typed = notes_text();
-    if (typed == entry.reading.notes) return;
-    KeptReading changed = entry.reading;
+    if (typed == shown_reading.notes) return;
+    KeptReading changed = shown_reading;
     changed.notes = typed;
-    if (!rewrite_kept_reading(entry.name, changed)) {
+    if (!rewrite_kept_reading(name, changed)) {
         if (!write_failure_told) {
             write_failure_told = 1;
-            const std::string text = "The notes could not be written to " + journal_path(entry.name) +
+            const std::string text = "The notes could not be written to " + journal_path(name) +
                                      ".\n\nThe file stays as it was.";
             MessageBoxA(hWnd_sim_dialog, text.c_str(), "Journal..", MB_OK | MB_ICONWARNING);
         }
         return;
     }
-    entry.reading.notes = typed;
+    shown_reading.notes = typed;
     page_behind = 1;
 }
 
@@ -138,7 +139,7 @@ void delete_shown()
 {
     if (shown < 0) return;
     const JournalEntry& entry = entries[static_cast<std::size_t>(shown)];
-    const std::string question = "Delete " + list_line(entry) + " (" + entry.name + ") from the journal?";
+    const std::string question = "Delete " + entry.line + " (" + entry.name + ") from the journal?";
     if (MessageBoxA(hWnd_sim_dialog, question.c_str(), "Delete..", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
     if (!delete_kept_reading(entry.name)) {
         MessageBoxA(hWnd_sim_dialog, ("The file " + journal_path(entry.name) + " could not be deleted.").c_str(),
@@ -179,7 +180,7 @@ void journal_KC(int command)
         show_page(hWnd_sim_dialog, JOURNAL_PAGE);
     } else if (command == JournalLayOut) {
         keep_notes();
-        if (shown >= 0 && entries[static_cast<std::size_t>(shown)].readable) {
+        if (shown >= 0 && shown_readable) {
             journal_lay_out_name = entries[static_cast<std::size_t>(shown)].name;
             id = CloseCommand;
         }

@@ -193,6 +193,8 @@ std::string moment_text(std::int64_t moment, bool seconds)
     return text;
 }
 
+std::string list_line(const KeptReading& reading) { return moment_text(reading.moment, false) + "  " + reading.title; }
+
 std::string moment_stem(std::int64_t moment)
 {
     const Civil c = civil_of(moment);

@@ -38,6 +38,9 @@ std::string compose_kept_reading(const KeptReading& reading);
 // reading unspecified.
 bool parse_kept_reading(const std::string& text, KeptReading& reading);
 
+// The reading's line in the journal dialog's list: "17 Dec 2026 15:30  The Celtic Cross".
+std::string list_line(const KeptReading& reading);
+
 // The moment as "17 Dec 2026 15:30" (seconds: "17 Dec 2026 15:30:05"), in
 // the user's local time.
 std::string moment_text(std::int64_t moment, bool seconds);

@@ -4,10 +4,8 @@
 // file), written in text mode.
 #include "journal/journal_folder.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "cards/card_pictures.h"
+#include "journal/journal_index.h"
 #include "journal/journal_page.h"
 #include "platform/api.h"
 #include "runner/dialog_runner.h"
@@ -75,15 +73,6 @@ void keep_and_tell(const KeptReading& reading)
     if (!keep(reading) || !write_journal_page()) tell_journal_failure();
 }
 
-// Sorting key of a file name: its stem, then its suffix (none counts as 1).
-std::pair<std::string, int> name_key(const std::string& name)
-{
-    const std::string stem = name.substr(0, std::min<std::size_t>(name.size(), 15));
-    int suffix = 1;
-    if (name.size() > 16 && name[15] == '-') suffix = std::atoi(name.c_str() + 16);
-    return {stem, suffix};
-}
-
 }  // namespace
 
 std::string journal_path(const std::string& name) { return std::string(JOURNAL_FOLDER) + "/" + name; }
@@ -134,22 +123,13 @@ bool read_kept_reading(const std::string& name, KeptReading& reading)
 
 std::vector<JournalEntry> list_journal()
 {
-    std::vector<JournalEntry> entries;
-    FindData found;
-    const std::string pattern = journal_path("*.txt");
-    const long search = find_first(pattern.c_str(), &found);
-    if (search >= 0) {
-        do {
-            if (found.name[0] == '.') continue;
-            JournalEntry entry;
-            entry.name = found.name;
-            entry.readable = read_kept_reading(entry.name, entry.reading);
-            entries.push_back(std::move(entry));
-        } while (find_next(search, &found) == 0);
-        find_close(search);
+    const std::vector<IndexedFile>& files = journal_index();
+    std::vector<JournalEntry> entries(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        entries[i].name = files[i].name;
+        entries[i].readable = files[i].readable != 0;
+        entries[i].line = files[i].line;
     }
-    std::sort(entries.begin(), entries.end(),
-              [](const JournalEntry& a, const JournalEntry& b) { return name_key(a.name) > name_key(b.name); });
     return entries;
 }
 

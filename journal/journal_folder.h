@@ -18,15 +18,15 @@ void keep_reading_on_show();
 // The same for the card of the day in CardNumber[0] and usd[0].
 void keep_card_of_the_day();
 
-// One file of the journal: its name inside the folder and, when it could be
-// read, the reading it holds.
+// One file of the journal as the dialog lists it: its name inside the
+// folder, whether it could be read, and its line.
 struct JournalEntry {
     std::string name;
     bool readable = false;
-    KeptReading reading;
+    std::string line;
 };
 
-// Every kept reading, newest first.
+// Every kept reading, newest first, from the journal's index.
 std::vector<JournalEntry> list_journal();
 // The path of a journal file by its name.
 std::string journal_path(const std::string& name);

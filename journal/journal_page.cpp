@@ -11,7 +11,7 @@
 
 #include "cards/card_catalogue.h"
 #include "cards/html_report.h"
-#include "journal/journal_folder.h"
+#include "journal/journal_index.h"
 #include "platform/api.h"
 #include "runner/text_helpers.h"
 #include "settings/settings_file.h"
@@ -36,6 +36,7 @@ constexpr char PageHead[] =
     ".position img.reversed{transform:rotate(180deg)}\n"
     "@media print{body{max-width:none}a{color:#000}}\n"
     "</style></head><body>\n<h1>Journal of Readings</h1>\n";
+constexpr char PageTail[] = "</body></html>\n";
 
 void put_escaped(std::string& page, const std::string& text, bool in_attribute)
 {
@@ -52,23 +53,27 @@ void put_escaped(std::string& page, const std::string& text, bool in_attribute)
 
 void put_text(std::string& page, const std::string& text) { put_escaped(page, text, false); }
 
-// The image directory as seen from the journal folder: a relative one is one folder up.
-std::string picture_folder()
+// The text as a text-mode write stores it: each LF as CR LF. The page is put
+// together from such parts and written as it is.
+std::string on_disk(const std::string& text)
 {
-    const std::string dir = CardDir;
-    const bool absolute = !dir.empty() && (dir[0] == '/' || dir[0] == '\\' || (dir.size() > 1 && dir[1] == ':'));
-    return absolute ? dir : "../" + dir;
+    std::string stored;
+    stored.reserve(text.size() + text.size() / 16);
+    for (const char c : text) {
+        if (c == '\n') stored += '\r';
+        stored += c;
+    }
+    return stored;
 }
 
-void put_most_drawn(std::string& page, const std::vector<JournalEntry>& entries)
+void put_most_drawn(std::string& page, const std::vector<IndexedFile>& files)
 {
     int drawn[79] = {};
     int reversed[79] = {};
-    for (const JournalEntry& entry : entries) {
-        if (!entry.readable) continue;
-        for (int i = 0; i < entry.reading.count; ++i) {
-            drawn[entry.reading.positions[i].card]++;
-            reversed[entry.reading.positions[i].card] += entry.reading.positions[i].reversed;
+    for (const IndexedFile& file : files) {
+        for (int i = 0; i < file.count; ++i) {
+            drawn[file.cards[i]]++;
+            reversed[file.cards[i]] += file.reversed[i];
         }
     }
     std::vector<int> cards;
@@ -87,48 +92,62 @@ void put_most_drawn(std::string& page, const std::vector<JournalEntry>& entries)
     page += "</table>\n";
 }
 
-void put_reading(std::string& page, const JournalEntry& entry, const std::string& pictures)
+}  // namespace
+
+std::string picture_folder()
 {
-    page += "<div class=\"reading\">\n";
-    if (!entry.readable) {
-        page += "<h2>(unreadable) ";
-        put_text(page, entry.name);
-        page += "</h2>\n</div>\n";
-        return;
-    }
-    const KeptReading& r = entry.reading;
-    page += "<h2>";
-    put_text(page, r.title);
-    page += "</h2>\n<div class=\"date\">" + moment_text(r.moment, false) + "</div>\n";
+    const std::string dir = CardDir;
+    const bool absolute = !dir.empty() && (dir[0] == '/' || dir[0] == '\\' || (dir.size() > 1 && dir[1] == ':'));
+    return absolute ? dir : "../" + dir;
+}
+
+std::string unreadable_part(const std::string& name)
+{
+    std::string part = "<div class=\"reading\">\n<h2>(unreadable) ";
+    put_text(part, name);
+    part += "</h2>\n</div>\n";
+    return on_disk(part);
+}
+
+std::string reading_part(const KeptReading& r, const std::string& pictures)
+{
+    std::string part = "<div class=\"reading\">\n<h2>";
+    put_text(part, r.title);
+    part += "</h2>\n<div class=\"date\">" + moment_text(r.moment, false) + "</div>\n";
     if (!r.notes.empty()) {
-        page += "<p class=\"notes\">";
-        put_text(page, r.notes);
-        page += "</p>\n";
+        part += "<p class=\"notes\">";
+        put_text(part, r.notes);
+        part += "</p>\n";
     }
     for (int i = 0; i < r.count; ++i) {
         const KeptPosition& p = r.positions[i];
-        page += "<div class=\"position\"><img src=\"";
-        put_escaped(page, pictures + std::to_string(p.card) + ".jpg", true);
-        page += p.reversed ? "\" class=\"reversed\" alt=\"\"><div><b>" : "\" alt=\"\"><div><b>";
-        put_text(page, get_card_title(p.card));
-        page += "</b> ";
-        page += p.reversed ? "(reversed)" : "(upright)";
-        page += "<br>";
-        put_text(page, p.meaning);
-        page += "</div></div>\n";
+        part += "<div class=\"position\"><img src=\"";
+        put_escaped(part, pictures + std::to_string(p.card) + ".jpg", true);
+        part += p.reversed ? "\" class=\"reversed\" alt=\"\"><div><b>" : "\" alt=\"\"><div><b>";
+        put_text(part, get_card_title(p.card));
+        part += "</b> ";
+        part += p.reversed ? "(reversed)" : "(upright)";
+        part += "<br>";
+        put_text(part, p.meaning);
+        part += "</div></div>\n";
     }
-    page += "</div>\n";
+    part += "</div>\n";
+    return on_disk(part);
 }
-
-}  // namespace
 
 bool write_journal_page()
 {
-    const std::vector<JournalEntry> entries = list_journal();
-    std::string page = PageHead;
-    put_most_drawn(page, entries);
-    const std::string pictures = picture_folder();
-    for (const JournalEntry& entry : entries) put_reading(page, entry, pictures);
-    page += "</body></html>\n";
-    return file_replace(JOURNAL_PAGE, page.data(), static_cast<unsigned>(page.size()), OPEN_TEXT) == 0;
+    const std::vector<IndexedFile>& files = journal_index();
+    std::string top = PageHead;
+    put_most_drawn(top, files);
+    std::string page = on_disk(top);
+    const std::size_t parts_start = page.size();
+    std::size_t size = parts_start + sizeof PageTail * 2;
+    for (const IndexedFile& file : files) size += file.part.size();
+    page.reserve(size);
+    for (const IndexedFile& file : files) page += file.part;
+    page += on_disk(PageTail);
+    if (file_replace(JOURNAL_PAGE, page.data(), static_cast<unsigned>(page.size()), OPEN_BINARY) != 0) return false;
+    save_journal_index(page, parts_start);
+    return true;
 }

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/crt.h"
 #include "platform/crt/file_table.h"
@@ -72,7 +73,7 @@ mode_t new_file_mode()
 // Writes the bytes over the file itself. The file first grows to the new
 // length by writing the new content's tail at its old end, so a full disk
 // stops the write while every old byte is still there.
-int replace_in_place(const std::string& path, const std::string& bytes, bool existed)
+int replace_in_place(const std::string& path, std::string_view bytes, bool existed)
 {
     crt::HostFile file(::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
     struct stat info {};
@@ -97,7 +98,12 @@ int replace_in_place(const std::string& path, const std::string& bytes, bool exi
 int file_replace(const char* path, const void* data, unsigned count, int flags)
 {
     if (!path || !*path || (!data && count > 0)) return -1;
-    const std::string bytes = portable::replacement_bytes(data, count, flags);
+    // Text mode stores each LF as CR LF; other bytes are written from where they are.
+    const std::string translated =
+        portable::is_text_mode(flags) ? portable::with_crlf(static_cast<const char*>(data), count) : std::string();
+    const std::string_view bytes = portable::is_text_mode(flags)
+                                       ? std::string_view(translated)
+                                       : std::string_view(static_cast<const char*>(data), count);
     const std::optional<std::string> target = follow_links(crt::host_path(path));
     if (!target) return -1;
 

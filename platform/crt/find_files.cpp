@@ -6,6 +6,7 @@
 #include <limits.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstring>
 
 #include <memory>
@@ -31,12 +32,12 @@ std::vector<FindData> list_matches(const std::string& pattern)
     while (const dirent* entry = ::readdir(dir.get())) {
         const std::string name = crt::program_name(entry->d_name);
         if (!portable::listed(parts.names, name.c_str())) continue;
-        std::string path = folder;
-        path += '/';
-        path += entry->d_name;
+        // Looked up inside the open folder: no walk down the whole path again.
         struct stat info {};
-        if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
-        found.push_back(portable::found_entry(name.c_str(), info.st_size));
+        if (::fstatat(::dirfd(dir.get()), entry->d_name, &info, 0) != 0 || !S_ISREG(info.st_mode)) continue;
+        const std::int64_t modified =
+            static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + static_cast<std::int64_t>(info.st_mtim.tv_nsec);
+        found.push_back(portable::found_entry(name.c_str(), info.st_size, modified));
     }
     return found;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 #include <utility>
 
 #include "platform/portable/name_pattern.h"
@@ -21,11 +22,12 @@ bool listed(const std::string& names, const char* name)
     return name_matches(names.c_str(), name) && std::strlen(name) < sizeof(FindData::name);
 }
 
-FindData found_entry(const char* name, std::int64_t size)
+FindData found_entry(const char* name, std::int64_t size, std::int64_t modified)
 {
     FindData data;
     std::memcpy(data.name, name, std::min(std::strlen(name), sizeof data.name - 1));
     data.size = size;
+    data.modified = modified;
     return data;
 }
 
@@ -33,11 +35,17 @@ long FileSearches::start(std::vector<FindData> found, FindData* data)
 {
     static long next_number = 0;
     if (found.empty() || !data) return -1;
-    std::sort(found.begin(), found.end(),
-              [](const FindData& a, const FindData& b) { return listed_before(a.name, b.name); });
-    *data = found.front();
+    // Sorted by their positions: an entry is too large to move about at each step.
+    std::vector<std::size_t> order(found.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(),
+              [&found](std::size_t a, std::size_t b) { return listed_before(found[a].name, found[b].name); });
+    std::vector<FindData> sorted;
+    sorted.reserve(found.size());
+    for (const std::size_t i : order) sorted.push_back(found[i]);
+    *data = sorted.front();
     const long search = next_number++;
-    m_searches.emplace(search, Cursor{std::move(found), 1});
+    m_searches.emplace(search, Cursor{std::move(sorted), 1});
     return search;
 }
 

@@ -23,7 +23,7 @@ SearchPattern split_search_pattern(const std::string& pattern, const char* separ
 // Whether a folder entry of this name is listed: it matches the name pattern
 // and fits FindData::name.
 bool listed(const std::string& names, const char* name);
-FindData found_entry(const char* name, std::int64_t size);
+FindData found_entry(const char* name, std::int64_t size, std::int64_t modified);
 
 // The searches in progress by search number. Numbers are given out once in
 // the run, so a stale one finds nothing even after the table is replaced.

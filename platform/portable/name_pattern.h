@@ -2,19 +2,13 @@
 // them, without regard to case: the same on every system the layer runs on.
 #pragma once
 
-#include <cctype>
 #include <cstring>
-#include <string>
 
 namespace platform::portable {
 
-inline char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
-
-inline std::string upper_cased(std::string text)
-{
-    for (char& c : text) c = upper(c);
-    return text;
-}
+// The letters a to z in capitals, as the C library's toupper gives them in the
+// C locale the layer runs in (a listing's sort calls this for every letter).
+inline char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // '*' matches any run of characters, '?' exactly one; a pattern that ends in
 // ".*" also matches a name without any dot ("*.*" lists every file).
@@ -36,8 +30,10 @@ inline bool name_matches(const char* pattern, const char* name)
 // Listing order: by upper-cased name, names equal but for case by their bytes.
 inline bool listed_before(const char* a, const char* b)
 {
-    const std::string ua = upper_cased(a);
-    const std::string ub = upper_cased(b);
+    std::size_t i = 0;
+    while (a[i] != '\0' && upper(a[i]) == upper(b[i])) ++i;
+    const unsigned char ua = static_cast<unsigned char>(upper(a[i]));
+    const unsigned char ub = static_cast<unsigned char>(upper(b[i]));
     return ua != ub ? ua < ub : std::strcmp(a, b) < 0;
 }
 

@@ -16,6 +16,14 @@ portable::FileSearches& searches()
     return table;
 }
 
+// A file time (100-nanosecond steps since 1601) in nanoseconds since 1970.
+std::int64_t nanoseconds_since_1970(const FILETIME& time)
+{
+    constexpr std::int64_t StepsFrom1601To1970 = 116444736000000000;
+    const std::uint64_t steps = (static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+    return (static_cast<std::int64_t>(steps) - StepsFrom1601To1970) * 100;
+}
+
 std::vector<FindData> list_matches(const std::string& pattern)
 {
     const portable::SearchPattern parts = portable::split_search_pattern(pattern, "/\\:");
@@ -28,7 +36,8 @@ std::vector<FindData> list_matches(const std::string& pattern)
         if (entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) continue;
         if (!portable::listed(parts.names, entry.cFileName)) continue;
         found.push_back(portable::found_entry(
-            entry.cFileName, (static_cast<std::int64_t>(entry.nFileSizeHigh) << 32) | entry.nFileSizeLow));
+            entry.cFileName, (static_cast<std::int64_t>(entry.nFileSizeHigh) << 32) | entry.nFileSizeLow,
+            nanoseconds_since_1970(entry.ftLastWriteTime)));
     } while (::FindNextFileA(search, &entry));
     ::FindClose(search);
     return found;

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# The journal page in a real browser: two readings already kept (the newer
-# with a note holding markup), a third laid out in a real X server (Spread >
-# Run, the picker, the shuffle) and kept by itself, then journal/index.htm
-# opened in headless Chromium, where all three readings must show, every card
-# picture load, and the note show as the text it is, never as markup.
+# The journal in a real X server: two readings already kept (the newer with a
+# note holding markup), then two more drawn (Spread > Run, the picker, the
+# shuffle: fifteen cards, then two) and kept by themselves; in Spread >
+# Journal.. a note typed for the older of the two, which Lay Out then shows
+# again in place of the newer, its cards where they were drawn, the note in
+# its file. Then journal/index.htm opened in headless Chromium, where all four
+# readings must show, every card picture load, and the notes show as the text
+# they are, never as markup.
 set -uo pipefail
 source "$(dirname "$0")/xvfb_session.sh"
 e2e_require_browser
@@ -13,6 +16,8 @@ e2e_require_tools
 e2e_start_xvfb
 
 e2e_make_folder
+# Magenta card pictures, so a laid-out card is easy to see.
+e2e_magenta_deck
 cp "$(dirname "$0")/../../data/spreads/GRAND15.ZKS" "$folder/" || e2e_fail "no shipped GRAND15.ZKS"
 mkdir -p "$folder/journal"
 kept() {  # NAME MOMENT TITLE CARD NOTES
@@ -22,21 +27,63 @@ kept() {  # NAME MOMENT TITLE CARD NOTES
 kept 20240101-100000.txt 1704103200 'Older reading' 5 ''
 kept 20240102-100000.txt 1704189600 'Newer reading' 77 '<script>document.title="run"</script>\nsecond line'
 
+# The main window's OS window fills the screen (no window manager): its
+# client area starts below the menu bar. A point inside the Grand Fifteen's
+# first card and one inside the two-card spread's first card; neither spread
+# has a card at the other's point.
+top=19
+fifteen_x=140 fifteen_y=$((80 + top))
+two_x=235 two_y=$((265 + top))
+
+# Spread > Run by the menu's keys, Enter in the picker (OK runs the last
+# listed spread) and in the shuffle, about 14 seconds.
+run_last_listed_spread() {
+  xdotool key alt+s
+  sleep 0.3
+  xdotool key r
+  sleep 1
+  xdotool key Return
+  sleep 1
+  xdotool key Return
+}
+
 e2e_start_program
 e2e_wait_pixel 800 600 '#49C400'
+run_last_listed_spread
+e2e_wait_pixel "$fifteen_x" "$fifteen_y" '#FF00FF' 40
+
+printf 'version=2030\r\ntitle=Two cards\r\ncard0x=200\r\ncard0y=200\r\nhorizontal0=0\r\ncard1x=500\r\ncard1y=200\r\nhorizontal1=1\r\nNumCards=2\r\n' \
+  >"$folder/TWO.ZKS"
+run_last_listed_spread
+e2e_wait_pixel "$two_x" "$two_y" '#FF00FF' 40
+e2e_wait_pixel "$fifteen_x" "$fifteen_y" '#49C400'
+[ "$(ls "$folder/journal"/*.txt | wc -l)" -eq 4 ] || e2e_fail "the readings were not kept: $(ls "$folder/journal")"
+
+# Spread > Journal..: the list has the focus, its newest line chosen; Down
+# chooses the Grand Fifteen, Tab goes to Notes, a second Tab to Lay Out.
 xdotool key alt+s
 sleep 0.3
-xdotool key r
-sleep 1
-xdotool key Return   # the picker
-sleep 1
-xdotool key Return   # the shuffle, about 14 seconds
-e2e_wait_pixel 400 380 '#49C400' 40
+xdotool key j
+e2e_wait_pixel 200 300 '#FFFFFF'   # the list's empty space
+xdotool key Down
+sleep 0.3
+xdotool key Tab
+sleep 0.3
+xdotool type --delay 50 'Asked about the move'
+sleep 0.3
+xdotool key Tab
+sleep 0.3
+xdotool key Return
+e2e_wait_pixel "$fifteen_x" "$fifteen_y" '#FF00FF'
+e2e_wait_pixel "$two_x" "$two_y" '#49C400'
+xdotool search --name ' - The Grand Fifteen: Past, Present, Future - [0-9]' >/dev/null ||
+  e2e_fail "the caption does not name the spread laid out: $(xdotool search --name . getwindowname %@ 2>/dev/null)"
 sleep 0.5
 xdotool key alt+F4
-e2e_expect_exit 1 "Alt+F4 after the reading"
+e2e_expect_exit 1 "Alt+F4 after Lay Out"
 
-[ "$(ls "$folder/journal"/*.txt | wc -l)" -eq 3 ] || e2e_fail "the reading was not kept: $(ls "$folder/journal")"
+fifteen=$(grep -l '^title=The Grand Fifteen' "$folder/journal"/*.txt)
+grep -qx $'notes=Asked about the move\r' "$fifteen" || e2e_fail "the typed note is not kept: $(cat "$fifteen")"
 [ -f "$folder/journal/index.htm" ] || e2e_fail "no journal page"
 
 # A page beside the journal page loads it in a frame and lists what it shows
@@ -60,9 +107,10 @@ e2e_browser_dom "$folder/journal/check.html" 400
 
 dom=$(cat "$e2e_work/dom")
 grep -q '^TITLE Quorvale Zarkane - Journal of Readings$' "$e2e_work/dom" || e2e_fail "the note's script ran or the page has no title: $dom"
-grep -q '^READINGS 3$' "$e2e_work/dom" || e2e_fail "not every reading is on the page: $dom"
+grep -q '^READINGS 4$' "$e2e_work/dom" || e2e_fail "not every reading is on the page: $dom"
 grep -q '^SCRIPTS 0$' "$e2e_work/dom" || e2e_fail "the note became markup: $dom"
 grep -q '^NOTE &lt;script&gt;document.title="run"&lt;/script&gt;|second line$' "$e2e_work/dom" ||
   e2e_fail "the note is not shown as written: $dom"
-[ "$(grep -c '^PICTURE .*\.jpg [1-9]' "$e2e_work/dom")" -eq 17 ] || e2e_fail "a card picture is broken: $dom"
+grep -q '^NOTE Asked about the move$' "$e2e_work/dom" || e2e_fail "the typed note is not on the page: $dom"
+[ "$(grep -c '^PICTURE .*\.jpg [1-9]' "$e2e_work/dom")" -eq 19 ] || e2e_fail "a card picture is broken: $dom"
 echo "e2e journal: passed"

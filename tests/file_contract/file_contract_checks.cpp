@@ -3,6 +3,7 @@
 // directory search.
 #include "file_contract/file_contract_checks.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -306,6 +307,16 @@ Failures pattern_search_ignores_case_and_sorts_by_upper_cased_name()
     f.equal(std::string(data.name), "celtic.zks", "the name found, as on disk");
     f.equal(data.size, 5, "the size found");
     f.equal(find_next(12345, &data), -1, "an unknown search finds nothing");
+
+    // The last change, in nanoseconds since 1970: now, then an hour earlier once set back.
+    const long long now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                              std::chrono::system_clock::now().time_since_epoch()).count();
+    const long long written = data.modified;
+    f.that(written > now - 60000000000LL && written < now + 60000000000LL, "the last change found is now");
+    fs::last_write_time("celtic.zks", fs::last_write_time("celtic.zks") - std::chrono::hours(1));
+    const long again = find_first("CELTIC.*", &data);
+    f.equal(written - data.modified, 3600000000000LL, "the last change found after setting it back an hour");
+    find_close(again);
     return f.take();
 }
 

@@ -1,6 +1,7 @@
 // The journal of readings: readings and cards of the day kept as files, the
 // switch that stops it, a folder that cannot take it, and the journal dialog's
-// notes, Lay Out and Delete, with an unreadable file left alone.
+// notes (one that cannot be written included), Lay Out, Delete and Open Page,
+// with an unreadable file left alone.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -207,6 +208,45 @@ TEST_F(Journal, NotesAreKeptAcrossALineChangeAndAClose)
     EXPECT_EQ(kept("20261218-090000.txt").notes, "first <script>");
     EXPECT_EQ(kept("20261217-153000.txt").notes, "second");
     EXPECT_NE(file_bytes("journal/index.htm").find("first &lt;script&gt;"), std::string::npos);
+}
+
+TEST_F(Journal, ANoteThatCannotBeWrittenIsToldOnceAndTheFileStaysWhole)
+{
+    write_kept("20261217-153000.txt", 1797521400, "Older", 5);
+    const std::string kept_file = "journal/20261217-153000.txt";
+    fs::permissions(kept_file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string before = file_bytes(kept_file);
+    std::string told;
+    open_journal_dialog();
+    in_journal([](Ui& ui) { type_into(ui, journal_dialog(ui), JournalNotes, "not kept"); });
+    answer_box("Journal..", IDOK, &told);
+    in_journal([](Ui& ui) {
+        ui.type(" either");
+        ui.click_control(journal_dialog(ui), IDCANCEL);
+    }, "the journal after the message");
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(told, "The notes could not be written to " + kept_file + ".\n\nThe file stays as it was.");
+    EXPECT_EQ(file_bytes(kept_file), before);
+}
+
+TEST_F(Journal, OpenPageShowsTheJournalPageAndNamesItWhenNoBrowserStarts)
+{
+    write_kept("20261217-153000.txt", 1797521400, "Older", 5);
+    const std::string page = h.folder().string() + "/journal/index.htm";
+    std::string refusal;
+    open_journal_dialog();
+    in_journal([](Ui& ui) { ui.click_control(journal_dialog(ui), JournalOpenPage); });
+    in_journal([this](Ui& ui) {
+        h.display().set_opening_works(false);
+        ui.click_control(journal_dialog(ui), JournalOpenPage);
+    }, "the journal after the page was opened");
+    answer_box("Error", IDOK, &refusal);
+    in_journal([](Ui& ui) { ui.click_control(journal_dialog(ui), IDCANCEL); }, "the journal after the refusal");
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(h.display().opened_log(), (std::vector<std::string>{page, page}));
+    EXPECT_EQ(refusal, "The page " + page + " could not be opened in a browser.");
+    // The page was missing; it is written before it is opened.
+    EXPECT_NE(file_bytes("journal/index.htm").find("<h2>Older</h2>"), std::string::npos);
 }
 
 TEST_F(Journal, DeleteAsksAndRemovesOnlyThatFileAndAnUnreadableOneIsLeftAlone)

@@ -58,6 +58,7 @@ int file_replace(const char* path, const void* data, unsigned count, int flags);
 struct FindData {
     char name[260] = {};
     std::int64_t size = 0;
+    std::int64_t modified = 0;  // the last change of its content, in nanoseconds since 1970
 };
 // Returns a search handle (>= 0) with the first match in data, or -1 when none.
 long find_first(const char* pattern, FindData* data);
