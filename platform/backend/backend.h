@@ -43,15 +43,33 @@ struct Decorations {
     bool maximise_box = false;
 };
 
+// The parts of a frame the layer draws that a desktop without frames of its
+// own acts on, relative to the top left of the window's framed picture: the
+// caption a press drags the window by (empty: none, or a window that does
+// not move, as a maximised one), the boxes and icon on it that the layer
+// answers itself, and the edges the window is sized by.
+struct FrameParts {
+    RECT caption{};
+    std::array<RECT, 4> buttons{};  // empty ones are left out
+    int sizing_edge = 0;            // the edges' width; 0: not sizable
+};
+
 // One top-level window as the display gets it: the part below the caption
 // that the window manager draws (menu bar and client area), where the layer
-// places it on its screen, and its pixels.
+// places it on its screen, and its pixels; and the whole window with frame
+// and caption as the layer draws them, for a desktop that draws none.
 struct WindowView {
     HWND window = nullptr;
     HWND owner = nullptr;          // the top-level owner; null for none
     RECT content{};                // screen rectangle of the menu bar and client area
     const gdi::Surface* pixels = nullptr;
     POINT offset{};                // the content's top left inside pixels
+    // The window with its frame and caption (a maximised window's frame
+    // edges lie beyond the screen and are left out), its top left inside
+    // pixels, and what of it the desktop acts on.
+    RECT framed{};
+    POINT framed_offset{};
+    FrameParts frame_parts;
     std::string title;
     ViewState state = ViewState::Normal;
     bool drop_down = false;        // an open menu's list: no frame, above its owner
@@ -95,6 +113,10 @@ public:
     // program for it, without waiting for that program; false when none
     // could be started.
     virtual bool open_document(const std::string& path) = 0;
+    // True when window's OS window shows the frame and caption the layer
+    // draws (framed in its view), the desktop drawing none around it: presses
+    // on the caption's boxes and icon then reach the layer.
+    virtual bool shows_frame(HWND) const { return false; }
     // True when the layer's clock should be the virtual one that jumps to the
     // next due time instead of waiting (the headless backend in tests).
     virtual bool uses_virtual_clock() const { return false; }

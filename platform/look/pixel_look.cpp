@@ -13,10 +13,11 @@ namespace {
 constexpr const char* UI_FACE = "MS Sans Serif";
 constexpr int UI_POINTS = 8;
 
-HFONT ui_font()
+HFONT ui_font(bool bold)
 {
-    static HFONT font = create_point_font(UI_FACE, UI_POINTS, false);
-    return font;
+    static HFONT normal = create_point_font(UI_FACE, UI_POINTS, false);
+    static HFONT heavy = create_point_font(UI_FACE, UI_POINTS, true);
+    return bold ? heavy : normal;
 }
 
 void hline(gdi::Surface& s, int x0, int x1, int y, gdi::Pixel c) { fill_pixels(s, {x0, y, x1, y + 1}, c); }
@@ -48,12 +49,12 @@ void draw_raised_edge(gdi::Surface& s, RECT r)
     }
 }
 
-void draw_ui_text(gdi::Surface& s, RECT rect, const std::string& text, COLORREF colour, bool mnemonics)
+void draw_ui_text(gdi::Surface& s, RECT rect, const std::string& text, COLORREF colour, bool mnemonics, bool bold)
 {
     if (text.empty()) return;
     HDC dc = gdi::create_surface_dc(&s, {0, 0}, rect);
     if (!dc) return;
-    SelectObject(dc, ui_font());
+    SelectObject(dc, ui_font(bold));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, colour);
     const UINT format = DT_LEFT | DT_VCENTER | DT_SINGLELINE | (mnemonics ? 0 : DT_NOPREFIX);
@@ -72,7 +73,7 @@ int ui_text_width(const std::string& text)
     HDC dc = gdi::create_surface_dc(&scratch, {0, 0}, {0, 0, 1, 1});
     SIZE size{};
     if (dc) {
-        SelectObject(dc, ui_font());
+        SelectObject(dc, ui_font(false));
         GetTextExtentPoint32A(dc, shown.c_str(), static_cast<int>(shown.size()), &size);
         gdi::destroy_surface_dc(dc);
     }

@@ -1,5 +1,5 @@
 // The layer's own parts drawn straight into window pixels (the menu bar and
-// its lists): the classic palette, raised edges and single-line UI text.
+// its lists, frames and captions): the classic palette, raised edges and single-line UI text.
 #pragma once
 
 #include <string>
@@ -20,8 +20,10 @@ void fill_pixels(gdi::Surface& surface, RECT rect, gdi::Pixel colour);
 // A raised 3-D edge just inside rect.
 void draw_raised_edge(gdi::Surface& surface, RECT rect);
 // Single-line text, left-aligned and centred vertically in rect; '&' marks a
-// mnemonic when mnemonics is set, otherwise it is shown as written.
-void draw_ui_text(gdi::Surface& surface, RECT rect, const std::string& text, COLORREF colour, bool mnemonics);
+// mnemonic when mnemonics is set, otherwise it is shown as written. Bold for
+// captions.
+void draw_ui_text(gdi::Surface& surface, RECT rect, const std::string& text, COLORREF colour, bool mnemonics,
+                  bool bold = false);
 // Width in pixels of a label as draw_ui_text draws it.
 int ui_text_width(const std::string& text);
 

@@ -178,6 +178,13 @@ const gdi::Surface* Ui::window_picture(HWND window) const
     return shown && !shown->picture.pixels.empty() ? &shown->picture : nullptr;
 }
 
+backend::FrameHit Ui::frame_hit(int x, int y) const
+{
+    win::present_screen();
+    const backend::HeadlessBackend* display = backend::headless_backend();
+    return display ? display->frame_hit_at({x, y}).value_or(backend::FrameHit::Inside) : backend::FrameHit::Inside;
+}
+
 std::int64_t Ui::now_ms() const { return win::clock::now_ms(); }
 
 void Ui::move_mouse(int x, int y) { input::mouse_move(x, y); }

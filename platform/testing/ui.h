@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/backend/backend.h"
+#include "platform/backend/frame_hit.h"
 #include "platform/gdi/surface.h"
 #include "platform/types.h"
 
@@ -51,11 +52,17 @@ public:
     int current_pointer_id() const;           // the pointer shown now
     // The pixel the display shows at a screen point: the topmost window's
     // there (the program's drawing presented first); CLR_INVALID where no
-    // window's menu bar or client area is.
+    // window's menu bar or client area is (nor its frame, where the host
+    // draws none).
     COLORREF screen_pixel(int x, int y) const;
-    // The display's picture of a window (menu bar and client area) as now
-    // presented; null when the window is not shown.
+    // The display's picture of a window (menu bar and client area, framed
+    // where the host draws no frames) as now presented; null when the window
+    // is not shown.
     const gdi::Surface* window_picture(HWND window) const;
+    // What the desktop does with a left press at a screen point: where it
+    // draws no frames (HeadlessBackend::set_host_draws_frames), it moves a
+    // window by the caption the layer draws and sizes it by its edges.
+    backend::FrameHit frame_hit(int x, int y) const;
     std::int64_t now_ms() const;  // the layer's clock
 
     // Mouse, at screen points or on controls (the control's centre).

@@ -1,5 +1,5 @@
 // Default processing of messages: window text and font storage, painting,
-// closing, and the keys and clicks that reach the menu bar.
+// closing, and the keys and clicks that reach the menu bar and caption.
 #include <algorithm>
 #include <cstring>
 
@@ -36,6 +36,21 @@ LRESULT get_text(const Window& w, WPARAM max, LPARAM buffer)
     std::memcpy(out, w.text.data(), n);
     out[n] = '\0';
     return static_cast<LRESULT>(n);
+}
+
+bool is_caption_box(WPARAM hit) { return hit == HTCLOSE || hit == HTMINBUTTON || hit == HTMAXBUTTON; }
+
+// The command a caption box gives when it is let go; 0 for a greyed one.
+WPARAM box_command(const Window& w, WPARAM hit)
+{
+    switch (hit) {
+    case HTCLOSE: return SC_CLOSE;
+    case HTMINBUTTON: return (w.style & WS_MINIMIZEBOX) ? SC_MINIMIZE : 0;
+    case HTMAXBUTTON:
+        if (!(w.style & WS_MAXIMIZEBOX)) return 0;
+        return w.show_state == ShowState::Maximised ? SC_RESTORE : SC_MAXIMIZE;
+    default: return 0;
+    }
 }
 
 int title_at(const Window& top, POINT screenPoint)
@@ -105,10 +120,23 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_NCLBUTTONDOWN: {
         const POINT p{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        Desktop& d = desktop();
+        d.pressed_window = is_caption_box(wParam) ? hwnd : nullptr;
+        d.pressed_box = is_caption_box(wParam) ? wParam : 0;
+        if (wParam == HTSYSMENU) track_system_menu(hwnd, false);
         if (wParam == HTMENU) {
             const int title = title_at(*w, p);
             if (title >= 0) track_menu(hwnd, title, MenuStart::Open);
         }
+        return 0;
+    }
+    case WM_NCLBUTTONUP: {
+        Desktop& d = desktop();
+        const bool same_box = d.pressed_window == hwnd && d.pressed_box == wParam;
+        d.pressed_window = nullptr;
+        d.pressed_box = 0;
+        const WPARAM command = same_box ? box_command(*w, wParam) : 0;
+        if (command) SendMessageA(hwnd, WM_SYSCOMMAND, command, lParam);
         return 0;
     }
     default:

@@ -17,6 +17,10 @@ struct Desktop {
     POINT pointer{};
     HCURSOR shown_cursor = nullptr;
     bool cursor_shown_once = false;
+    // The caption box the left button went down on: it acts when the button
+    // comes up on the same box.
+    HWND pressed_window = nullptr;
+    WPARAM pressed_box = 0;
 };
 
 Desktop& desktop();

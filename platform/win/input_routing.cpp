@@ -41,7 +41,18 @@ HWND keyboard_target()
     return find(d.active) ? d.active : nullptr;
 }
 
-WPARAM hit_code(Hit hit) { return hit == Hit::MenuBar ? HTMENU : HTBORDER; }
+WPARAM hit_code(Hit hit)
+{
+    switch (hit) {
+    case Hit::MenuBar: return HTMENU;
+    case Hit::Caption: return HTCAPTION;
+    case Hit::SystemIcon: return HTSYSMENU;
+    case Hit::MinimiseBox: return HTMINBUTTON;
+    case Hit::MaximiseBox: return HTMAXBUTTON;
+    case Hit::CloseBox: return HTCLOSE;
+    default: return HTBORDER;
+    }
+}
 
 }  // namespace
 

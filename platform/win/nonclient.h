@@ -1,8 +1,9 @@
 // The frame, caption and menu bar around a top-level window's client area:
 // their sizes, where the client area lies, and what a point hits. The window
 // manager draws frame and caption around the window shown apart; the layer
-// keeps their sizes, so window rectangles mean what they always meant, and
-// draws only the menu bar.
+// keeps their sizes, so window rectangles mean what they always meant, draws
+// the menu bar, and draws frame and caption too for a desktop that draws
+// none, where the OS window shows them.
 #pragma once
 
 #include "platform/types.h"
@@ -31,12 +32,24 @@ RECT client_in_window(const Window& window);
 POINT client_origin_in_surface(const Window& window);
 RECT client_clip_in_surface(const Window& window);
 
-enum class Hit { Nowhere, Client, MenuBar, Frame };
+// The caption and the parts on it, in window coordinates; a part the
+// window's styles leave out is empty.
+struct CaptionLayout {
+    RECT caption{};
+    RECT icon{};  // the system menu's
+    RECT minimise_box{};
+    RECT maximise_box{};
+    RECT close_box{};
+};
+CaptionLayout caption_layout(const Window& topLevel);
+
+// The caption's parts are hit only where the OS window shows them.
+enum class Hit { Nowhere, Client, MenuBar, Frame, Caption, SystemIcon, MinimiseBox, MaximiseBox, CloseBox };
 RECT menu_bar_rect(const Window& topLevel);  // window coordinates
 Hit hit_test(const Window& topLevel, POINT screenPoint);
 
-// Redraws the menu bar into the window's pixels and hands the window to the
-// display again (its caption or active state may have changed).
+// Redraws frame, caption and menu bar into the window's pixels and hands the
+// window to the display again (its caption or active state may have changed).
 void draw_nonclient(Window& topLevel);
 
 }  // namespace platform::win

@@ -1,4 +1,4 @@
-// Messages of the non-client area (frame and menu bar):
+// Messages of the non-client area (frame, caption and its boxes, menu bar):
 // mouse input there reaches the window's default processing through the queue.
 #pragma once
 
@@ -12,8 +12,13 @@ constexpr UINT WM_NCLBUTTONUP = 0x00A2;
 
 // Hit codes carried in wParam; lParam holds the screen point.
 constexpr WPARAM HTCLIENT = 1;
+constexpr WPARAM HTCAPTION = 2;
+constexpr WPARAM HTSYSMENU = 3;
 constexpr WPARAM HTMENU = 5;
+constexpr WPARAM HTMINBUTTON = 8;
+constexpr WPARAM HTMAXBUTTON = 9;
 constexpr WPARAM HTBORDER = 18;
+constexpr WPARAM HTCLOSE = 20;
 
 // True when the Alt key went down and up with no other key in between.
 bool alt_pressed_alone();

@@ -90,8 +90,11 @@ HCURSOR shown_pointer() { return desktop().shown_cursor; }
 
 void update_pointer_at(POINT screenPoint)
 {
-    const Window* w = find(window_at(screenPoint, nullptr));
-    HCURSOR wanted = w && w->window_class ? w->window_class->cursor : LoadCursorA(nullptr, IDC_ARROW);
+    Hit hit = Hit::Nowhere;
+    const Window* w = find(window_at(screenPoint, &hit));
+    // Over a frame and caption the layer draws, the arrow, as everywhere outside a window.
+    const bool inside = hit == Hit::Client || hit == Hit::MenuBar;
+    HCURSOR wanted = w && inside && w->window_class ? w->window_class->cursor : LoadCursorA(nullptr, IDC_ARROW);
     Desktop& d = desktop();
     if (d.cursor_shown_once && wanted == d.shown_cursor) return;
     d.cursor_shown_once = true;

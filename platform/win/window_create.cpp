@@ -69,15 +69,18 @@ HWND create_window(const CreateParams& p)
     return h;
 }
 
+HICON window_icon(const Window& window)
+{
+    // A window whose class names no icon carries the program's, as the desktop
+    // shows the program file's icon for it.
+    HICON icon = window.window_class ? window.window_class->icon : nullptr;
+    return icon ? icon : program_icon(window.instance);
+}
+
 void update_backend_icon()
 {
     const Window* w = find(desktop().program_window);
-    if (!w) return;
-    // A window whose class names no icon carries the program's, as the desktop
-    // shows the program file's icon for it.
-    HICON icon = w->window_class ? w->window_class->icon : nullptr;
-    if (!icon) icon = program_icon(w->instance);
-    backend::current_backend().set_icon(icon_image(icon));
+    if (w) backend::current_backend().set_icon(icon_image(window_icon(*w)));
 }
 
 namespace {

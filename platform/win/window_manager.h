@@ -71,5 +71,7 @@ void detach_window_dcs(HWND hwnd);
 
 // The program window's class icon becomes the OS windows' icon.
 void update_backend_icon();
+// The icon a window shows: its class's, else the program's.
+HICON window_icon(const Window& window);
 
 }  // namespace platform::win

@@ -20,6 +20,14 @@ RECT content_in_window(const Window& topLevel)
     return r;
 }
 
+RECT framed_in_window(const Window& topLevel)
+{
+    const RECT all{0, 0, rect_width(topLevel.rect), rect_height(topLevel.rect)};
+    if (topLevel.show_state != ShowState::Maximised) return all;
+    const int border = frame_metrics(topLevel).border;
+    return rect_inset(all, border, border);
+}
+
 namespace {
 
 backend::ViewState view_state(ShowState state)
@@ -44,6 +52,23 @@ backend::Decorations decorations(DWORD style)
             (style & WS_MAXIMIZEBOX) != 0};
 }
 
+// What a desktop without frames acts on, relative to the framed part: the
+// caption moves a window that is not maximised, and the edges size a
+// sizable one.
+backend::FrameParts frame_parts(const Window& w, const RECT& framed)
+{
+    const CaptionLayout c = caption_layout(w);
+    const auto inside = [&framed](const RECT& r) {
+        return rect_empty(r) ? RECT{} : rect_offset(r, -framed.left, -framed.top);
+    };
+    backend::FrameParts parts;
+    const bool maximised = w.show_state == ShowState::Maximised;
+    if (!maximised) parts.caption = inside(c.caption);
+    parts.buttons = {inside(c.icon), inside(c.minimise_box), inside(c.maximise_box), inside(c.close_box)};
+    if ((w.style & WS_THICKFRAME) && !maximised) parts.sizing_edge = frame_metrics(w).border;
+    return parts;
+}
+
 }  // namespace
 
 std::vector<backend::WindowView> window_views(const gdi::Surface* dropDown, POINT dropDownAt, HWND dropDownOwner)
@@ -60,6 +85,10 @@ std::vector<backend::WindowView> window_views(const gdi::Surface* dropDown, POIN
         v.content = rect_offset(content, w->rect.left, w->rect.top);
         v.pixels = w->surface.get();
         v.offset = {content.left, content.top};
+        const RECT framed = framed_in_window(*w);
+        v.framed = rect_offset(framed, w->rect.left, w->rect.top);
+        v.framed_offset = {framed.left, framed.top};
+        v.frame_parts = frame_parts(*w, framed);
         v.title = w->text;
         v.state = view_state(w->show_state);
         v.active = d.active == h;
@@ -73,6 +102,7 @@ std::vector<backend::WindowView> window_views(const gdi::Surface* dropDown, POIN
         backend::WindowView v;
         v.owner = dropDownOwner;
         v.content = {dropDownAt.x, dropDownAt.y, dropDownAt.x + dropDown->width, dropDownAt.y + dropDown->height};
+        v.framed = v.content;
         v.pixels = dropDown;
         v.drop_down = true;
         views.push_back(std::move(v));

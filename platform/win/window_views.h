@@ -15,6 +15,10 @@ struct Window;
 // The part of a top-level window below its caption: menu bar and client
 // area, relative to the window's top left.
 RECT content_in_window(const Window& topLevel);
+// The part of a top-level window that an OS window showing its frame shows:
+// all of it, but for the frame edges of a maximised window, which lie
+// beyond the screen.
+RECT framed_in_window(const Window& topLevel);
 
 // The shown top-level windows, topmost first, then the open menu's list
 // (dropDown, placed at its screen point, owned by dropDownOwner) when there is one.

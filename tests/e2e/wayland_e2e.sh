@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The program on a Wayland desktop with no X server for it: weston (its x11
 # backend in Xvfb, which gives it a seat, with the CPU renderer) and no
-# DISPLAY for the program. The card of the day with its picture, the main
-# window maximised with its background and still running after 5 seconds, a
-# reading through Spread > Run by the menu's keys (xdotool's keys reach
-# weston's X window, and weston hands them on), a display the program
+# DISPLAY for the program. weston draws no window frames, so the program
+# draws its own. The card of the day with its picture and its caption, moved
+# by a drag on the caption and closed by its close box, the main window
+# maximised with its caption and background and still running after 5
+# seconds, a reading through Spread > Run by the menu's keys (xdotool's keys
+# and pointer reach weston's X window, and weston hands them on), a display the program
 # cannot draw on said on stderr instead of an invisible program, a compositor
 # that ends under the program, and no file of the runs left behind.
 set -uo pipefail
@@ -61,6 +63,13 @@ shot_pixel() {
   convert "$e2e_work/shot.png" -crop "1x1+$1+$2" +repage -depth 8 txt:- | grep -oE '#[0-9A-Fa-f]{6}' | head -1
 }
 
+# Where the pixels of colour $1 lie in the last screenshot: "WIDTH HEIGHT X Y"
+# of the smallest rectangle around them.
+shot_box() {
+  convert "$e2e_work/shot.png" -alpha off -fill black +opaque "$1" -fill white -opaque "$1" -trim \
+    -format '%w %h %X %Y' info: | tr -d '+'
+}
+
 # How many pixels of the last screenshot have colour $1.
 shot_count() {
   convert "$e2e_work/shot.png" -alpha off -fill black +opaque "$1" -fill white -opaque "$1" \
@@ -92,18 +101,50 @@ e2e_magenta_deck
 start_program 1_card_draw
 wait_shot '[ "$(shot_count "#FF00FF")" -ge 8000 ]' 15 || e2e_fail "no card picture shown by 1_card_draw"
 still_running "showing the card of the day"
-xdotool key Return
-e2e_expect_exit 0 "Enter in 1_card_draw"
+
+# Its caption, which the program draws: a navy bar (000080) as wide as the
+# dialog, 18 pixels high, with its text in white.
+caption=#000080
+read -r bar_width bar_height bar_x bar_y <<<"$(shot_box "$caption")"
+[ "$bar_width" -ge 400 ] && [ "$bar_height" -eq 18 ] ||
+  e2e_fail "no caption bar on the card of the day (navy pixels: $bar_width x $bar_height at $bar_x,$bar_y)"
+letters=$(convert "$e2e_work/shot.png" -crop "$((bar_width - 20))x$bar_height+$bar_x+$bar_y" +repage -alpha off \
+  -fill black +opaque white -fill white -opaque white -format '%[fx:round(mean*w*h)]' info:)
+[ "$letters" -ge 150 ] || e2e_fail "the caption shows no text ($letters white pixels)"
+
+# A drag on the caption moves the dialog: weston moves it as SDL's hit test
+# asks, pointer press to release.
+xdotool mousemove $((bar_x + 60)) $((bar_y + 9))
+sleep 0.3
+xdotool mousedown 1
+for step in $(seq 10); do
+  xdotool mousemove $((bar_x + 60 - step * 15)) $((bar_y + 9 + step * 12))
+  sleep 0.05
+done
+xdotool mouseup 1
+moved_to="$bar_width $bar_height $((bar_x - 150)) $((bar_y + 120))"
+wait_shot '[ "$(shot_box "$caption")" = "$moved_to" ]' 5 ||
+  e2e_fail "a drag on the caption did not move the dialog by (-150, 120): its caption is at $(shot_box "$caption")"
+still_running "after its caption was dragged"
+
+# Its close box, at the caption's right end, closes it as the system's close does.
+xdotool mousemove $((bar_x - 150 + bar_width - 10)) $((bar_y + 120 + 9))
+sleep 0.3
+xdotool click 1
+e2e_expect_exit 0 "the close box of 1_card_draw"
+xdotool mousemove 1000 700
 cp "$e2e_work"/own/*.bmp "$folder/images/"
 
-# The main window, maximised below weston's panel: the background (50249 =
-# 73, 196, 0) over all of it, past x = 1000 and down to the output's last row;
-# still there after 5 seconds.
+# The main window, maximised below weston's panel: its caption at the top, as
+# a maximised window shows it, and the background (50249 = 73, 196, 0) over
+# all the rest, past x = 1000 and down to the output's last row; still there
+# after 5 seconds.
 printf 'version=2030\r\ntitle=Two cards\r\ncard0x=200\r\ncard0y=200\r\nhorizontal0=0\r\ncard1x=500\r\ncard1y=200\r\nhorizontal1=1\r\nNumCards=2\r\n' \
   >"$folder/TWO.ZKS"
 start_program
 maximised='[ "$(shot_pixel 500 400)" = "#49C400" ] && [ "$(shot_pixel 500 767)" = "#49C400" ] && [ "$(shot_pixel 1020 400)" = "#49C400" ]'
 wait_shot "$maximised" 15 || e2e_fail "the main window is not shown maximised with its background"
+[ "$(shot_pixel 500 40)" = "$caption" ] || e2e_fail "the maximised main window shows no caption below weston's panel"
 sleep 5
 still_running "within 5 seconds of showing its main window"
 screenshot
@@ -112,7 +153,7 @@ eval "$maximised" || e2e_fail "the main window lost its place or background with
 # A reading: Spread > Run, Enter in the picker (its one spread), Enter in the
 # shuffle dialog; then the two cards where the spread puts them (client
 # (200, 200) upright, (500, 200) sideways; the client area starts below the
-# panel and the menu bar, less than 60 pixels down).
+# panel, the caption and the menu bar, less than 70 pixels down).
 xdotool key alt+s
 sleep 0.3
 xdotool key r
@@ -120,7 +161,7 @@ sleep 1
 xdotool key Return
 sleep 1
 xdotool key Return
-cards='[ "$(shot_pixel 235 300)" != "#49C400" ] && [ "$(shot_pixel 560 260)" != "#49C400" ] && [ "$(shot_pixel 400 380)" = "#49C400" ]'
+cards='[ "$(shot_pixel 235 300)" != "#49C400" ] && [ "$(shot_pixel 560 300)" != "#49C400" ] && [ "$(shot_pixel 400 380)" = "#49C400" ]'
 wait_shot "$cards" 40 || e2e_fail "the reading's cards are not laid out"
 [ "$(shot_pixel 380 300)" = '#49C400' ] || e2e_fail "something is drawn between the cards at 380,300"
 [ -n "${ZQ_E2E_SHOTS:-}" ] && cp "$e2e_work/shot.png" "$ZQ_E2E_SHOTS/wayland-reading.png"

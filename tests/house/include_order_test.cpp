@@ -36,7 +36,7 @@ const std::vector<HostHeaders>& host_headers()
     static const std::vector<HostHeaders> table = {
         {std::regex(R"((windows|mmsystem|commdlg|io|shellapi|shlobj|oleacc|ole2|objbase)\.h)", std::regex::icase),
          "platform/win32/"},
-        {std::regex(R"(SDL.*|X11/.*)"), "platform/backend/sdl/"},
+        {std::regex(R"(SDL.*|X11/.*|wayland-.*)"), "platform/backend/sdl/"},
     };
     return table;
 }

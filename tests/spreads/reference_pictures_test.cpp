@@ -151,3 +151,23 @@ TEST_F(ReferencePictures, EveryShapeOfMessageBox)
             << s.name;
     }
 }
+
+// Where the desktop draws no frames (weston, GNOME on Wayland), each window
+// shows the frame and caption the layer draws: the active "Save.." box, and
+// behind it the maximised main window's caption, inactive, with its icon and
+// its minimise, restore and close boxes.
+TEST_F(ReferencePictures, CaptionsWhereTheDesktopDrawsNone)
+{
+    h.display().set_host_draws_frames(false);
+    new_spread("Framed", "FRAMED.ZKS", "1");
+    choose(CMD_EXIT);
+    h.when([](Ui& ui) { return ui.find_caption("Save..") != nullptr; },
+           [](Ui& ui) {
+               const HWND box = ui.find_caption("Save..");
+               expect_reference_picture(ui, box, "own_frame_save_box");
+               expect_reference_picture(ui, main_window(ui), "own_frame_main_window");
+               ui.click_control(box, IDNO);
+           },
+           "the save question");
+    EXPECT_EQ(WinMain(make_instance(zarkane_resources()), nullptr, "", 1), 1);
+}

@@ -17,16 +17,16 @@ HeadlessBackend::HeadlessBackend(HeadlessClock clock, int width, int height)
 
 namespace {
 
-// Copies area (relative to the content's top left) of a view's pixels into picture.
-void copy_area(gdi::Surface& picture, const WindowView& view, const RECT& area)
+// Copies area (relative to the shown part's top left, which lies at offset
+// in pixels) of a view's pixels into picture.
+void copy_area(gdi::Surface& picture, const gdi::Surface& pixels, POINT offset, const RECT& area)
 {
     const RECT inside = rect_intersect(area, {0, 0, picture.width, picture.height});
-    const RECT source = rect_intersect(rect_offset(inside, view.offset.x, view.offset.y),
-                                       {0, 0, view.pixels->width, view.pixels->height});
+    const RECT source = rect_intersect(rect_offset(inside, offset.x, offset.y), {0, 0, pixels.width, pixels.height});
     const int width = rect_width(source);
     if (width <= 0) return;
     for (int y = source.top; y < source.bottom; ++y) {
-        std::memcpy(picture.row(y - view.offset.y) + (source.left - view.offset.x), view.pixels->row(y) + source.left,
+        std::memcpy(picture.row(y - offset.y) + (source.left - offset.x), pixels.row(y) + source.left,
                     sizeof(gdi::Pixel) * static_cast<std::size_t>(width));
     }
 }
@@ -53,20 +53,25 @@ void HeadlessBackend::present(const std::vector<WindowView>& views, const RECT& 
         w.drop_down = view->drop_down;
         w.state = view->state;
         w.title = view->title;
-        const int width = std::max(1, rect_width(view->content));
-        const int height = std::max(1, rect_height(view->content));
+        // Without the desktop's frames a window is shown with the layer's.
+        const bool framed = !m_host_draws_frames && !view->drop_down;
+        const RECT shown = framed ? view->framed : view->content;
+        const POINT offset = framed ? view->framed_offset : view->offset;
+        w.frame_parts = framed ? view->frame_parts : FrameParts{};
+        const int width = std::max(1, rect_width(shown));
+        const int height = std::max(1, rect_height(shown));
         if (width != w.picture.width || height != w.picture.height) w.redraw = true;
-        w.content = view->content;
+        w.content = shown;
         // As an OS window does, a window the OS resized keeps its last
         // picture until the program has painted it again.
         const bool keep = view->awaiting_paint && !w.picture.pixels.empty();
         if (view->state != ViewState::Minimised && view->pixels && !keep) {
             if (w.redraw) {
                 w.picture = gdi::Surface(width, height);
-                copy_area(w.picture, *view, {0, 0, width, height});
+                copy_area(w.picture, *view->pixels, offset, {0, 0, width, height});
             } else {
-                copy_area(w.picture, *view, rect_offset(rect_intersect(changed, view->content), -view->content.left,
-                                                        -view->content.top));
+                copy_area(w.picture, *view->pixels, offset,
+                          rect_offset(rect_intersect(changed, shown), -shown.left, -shown.top));
             }
             w.redraw = false;
         } else if (keep) {
@@ -82,6 +87,17 @@ const ShownWindow* HeadlessBackend::shown(HWND window) const
     for (const ShownWindow& w : m_windows)
         if (w.window == window && !w.drop_down) return &w;
     return nullptr;
+}
+
+std::optional<FrameHit> HeadlessBackend::frame_hit_at(POINT p) const
+{
+    for (const ShownWindow& w : m_windows) {
+        if (w.state == ViewState::Minimised || !rect_contains(w.content, p)) continue;
+        if (w.drop_down || m_host_draws_frames) return FrameHit::Inside;
+        return frame_hit(w.frame_parts, rect_width(w.content), rect_height(w.content),
+                         {p.x - w.content.left, p.y - w.content.top});
+    }
+    return std::nullopt;
 }
 
 std::optional<gdi::Pixel> HeadlessBackend::pixel_at(POINT p) const

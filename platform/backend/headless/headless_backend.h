@@ -12,16 +12,19 @@
 #include <vector>
 
 #include "platform/backend/backend.h"
+#include "platform/backend/frame_hit.h"
 
 namespace platform::backend {
 
 enum class HeadlessClock { Virtual, Real };
 
 // A window as the headless display shows it: where its menu bar and client
-// area lie on the screen, and their picture as last presented.
+// area (with the layer's frame and caption, where the host draws none) lie
+// on the screen, and their picture as last presented.
 struct ShownWindow {
     HWND window = nullptr;
     RECT content{};
+    FrameParts frame_parts;  // where the host draws no frames
     ViewState state = ViewState::Normal;
     bool drop_down = false;
     std::string title;
@@ -60,6 +63,16 @@ public:
         return m_opening_works;
     }
     bool uses_virtual_clock() const override { return m_clock == HeadlessClock::Virtual; }
+    bool shows_frame(HWND) const override { return !m_host_draws_frames; }
+
+    // Whether the host draws the windows' frames and captions, as X11 window
+    // managers do (the default); without, as on a Wayland compositor that
+    // offers none, every window is shown framed as the layer draws it.
+    // Set before the windows are shown.
+    void set_host_draws_frames(bool draws) { m_host_draws_frames = draws; }
+    // What the host does with a press at the screen point: the topmost shown
+    // window's answer; none where no window is.
+    std::optional<FrameHit> frame_hit_at(POINT p) const;
 
     void set_wait_handler(WaitHandler handler) { m_wait_handler = std::move(handler); }
     // An OS event arriving now, while the program may be busy: route (calls
@@ -91,6 +104,7 @@ private:
     std::vector<std::string> m_sounds;
     std::vector<std::string> m_opened;
     bool m_opening_works = true;
+    bool m_host_draws_frames = true;
     std::optional<CursorImage> m_cursor;
     std::optional<IconImage> m_icon;
     int m_presents = 0;

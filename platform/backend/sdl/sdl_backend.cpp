@@ -93,6 +93,7 @@ public:
         SDL_SetCursor(shown ? shown : SDL_GetDefaultCursor());
     }
     void set_icon(const IconImage* icon) override { m_windows->set_icon(icon); }
+    bool shows_frame(HWND window) const override { return m_windows->shows_frame(window); }
     void play_sound(const std::string& path) override { m_sound.play(path); }
     bool open_document(const std::string& path) override
     {

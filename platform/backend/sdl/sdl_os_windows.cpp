@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/backend/frame_hit.h"
 #include "platform/backend/input.h"
+#include "platform/backend/sdl/sdl_desktop_frames.h"
 #include "platform/backend/sdl/sdl_window_kind.h"
 #include "platform/backend/sdl/sdl_window_manager.h"
 #include "platform/gdi/rect.h"
@@ -73,6 +75,26 @@ SDL_Point sdl_size(SDL_Window* window)
     return size;
 }
 
+// Rounds an OS window coordinate down to the layer's pixels.
+int layer_pixels(int v, int scale) { return v >= 0 ? v / scale : -((-v + scale - 1) / scale); }
+
+SDL_HitTestResult sdl_hit(FrameHit hit)
+{
+    switch (hit) {
+    case FrameHit::Drag: return SDL_HITTEST_DRAGGABLE;
+    case FrameHit::SizeTopLeft: return SDL_HITTEST_RESIZE_TOPLEFT;
+    case FrameHit::SizeTop: return SDL_HITTEST_RESIZE_TOP;
+    case FrameHit::SizeTopRight: return SDL_HITTEST_RESIZE_TOPRIGHT;
+    case FrameHit::SizeRight: return SDL_HITTEST_RESIZE_RIGHT;
+    case FrameHit::SizeBottomRight: return SDL_HITTEST_RESIZE_BOTTOMRIGHT;
+    case FrameHit::SizeBottom: return SDL_HITTEST_RESIZE_BOTTOM;
+    case FrameHit::SizeBottomLeft: return SDL_HITTEST_RESIZE_BOTTOMLEFT;
+    case FrameHit::SizeLeft: return SDL_HITTEST_RESIZE_LEFT;
+    case FrameHit::Inside: break;
+    }
+    return SDL_HITTEST_NORMAL;
+}
+
 // How far a span from low to high moves to lie between roomLow and
 // roomHigh; one longer than the room keeps its start in it.
 int shift_into(int low, int high, int roomLow, int roomHigh)
@@ -105,6 +127,24 @@ OsWindows::OsWindow* OsWindows::find(Uint32 windowId)
     return const_cast<OsWindow*>(static_cast<const OsWindows*>(this)->find(windowId));
 }
 
+OsWindows::Shown OsWindows::shown_part(const OsWindow& w, const WindowView& view)
+{
+    return w.own_frame ? Shown{view.framed, view.framed_offset} : Shown{view.content, view.offset};
+}
+
+void OsWindows::report_placed(const OsWindow& w, const RECT& shown)
+{
+    input::window_placed(w.window, {shown.left + w.inset.left, shown.top + w.inset.top, shown.right - w.inset.right,
+                                    shown.bottom - w.inset.bottom});
+}
+
+SDL_HitTestResult OsWindows::frame_hit_test(SDL_Window*, const SDL_Point* at, void* osWindow)
+{
+    const auto* w = static_cast<const OsWindow*>(osWindow);
+    const POINT p{layer_pixels(at->x, w->scale), layer_pixels(at->y, w->scale)};
+    return sdl_hit(frame_hit(w->frame_parts, rect_width(w->content), rect_height(w->content), p));
+}
+
 OsWindows::OsWindow* OsWindows::make(const WindowView& view)
 {
     Uint32 flags = SDL_WINDOW_HIDDEN;
@@ -124,14 +164,25 @@ OsWindows::OsWindow* OsWindows::make(const WindowView& view)
         return nullptr;
     }
     // The window manager frames a dialog as one, with the title bar and
-    // boxes its styles ask for, from the moment it is first shown.
-    if (!view.drop_down) mark_window_kind(w->sdl.get(), view.kind, view.decorations, view.resizable);
+    // boxes its styles ask for, from the moment it is first shown. Where the
+    // desktop draws no frames, the OS window shows the layer's, and the
+    // desktop moves and sizes it by them.
+    if (!view.drop_down) {
+        mark_window_kind(w->sdl.get(), view.kind, view.decorations, view.resizable);
+        w->own_frame = !desktop_draws_frame(w->sdl.get());
+        if (w->own_frame) SDL_SetWindowHitTest(w->sdl.get(), frame_hit_test, w.get());
+    }
     if (m_managed < 0) m_managed = window_manager_runs(w->sdl.get()) ? 1 : 0;
     w->window = view.window;
     w->owner = view.owner;
     w->drop_down = view.drop_down;
     w->title = view.title;
-    w->content = w->known = view.content;
+    w->scale = m_area.scale;
+    const RECT shown = shown_part(*w, view).rect;
+    if (w->own_frame)
+        SDL_SetWindowSize(w->sdl.get(), std::max(1, rect_width(shown)) * m_area.scale,
+                          std::max(1, rect_height(shown)) * m_area.scale);
+    w->content = w->known = shown;
     if (!view.drop_down) {
         if (m_icon) SDL_SetWindowIcon(w->sdl.get(), m_icon.get());
         if (OsWindow* owner = find(view.owner, false)) SDL_SetWindowModalFor(w->sdl.get(), owner->sdl.get());
@@ -143,7 +194,10 @@ OsWindows::OsWindow* OsWindows::make(const WindowView& view)
 void OsWindows::place(OsWindow& w, const WindowView& view)
 {
     const RECT before = w.content;
-    w.content = view.content;
+    w.content = shown_part(w, view).rect;
+    w.inset = {view.content.left - w.content.left, view.content.top - w.content.top,
+               w.content.right - view.content.right, w.content.bottom - view.content.bottom};
+    w.frame_parts = view.frame_parts;
     // A Wayland window maximised before it is first shown commits its first
     // picture at the layer's size against the compositor's maximised one (a
     // protocol error that ends the program): it is asked once shown, and the
@@ -172,7 +226,7 @@ void OsWindows::place(OsWindow& w, const WindowView& view)
     if (view.state == ViewState::Minimised) return;
     const bool manager_places =
         managed() && (view.state == ViewState::Maximised || w.os_maximised || compositor_holds_size(w));
-    RECT target = view.content;
+    RECT target = w.content;
     if (view.state == ViewState::Maximised && !managed()) target = {0, 0, m_area.width, m_area.height};
     if (!manager_places && !same(target, w.known)) {
         if (target.left != w.known.left || target.top != w.known.top) {
@@ -221,19 +275,20 @@ void OsWindows::draw(OsWindow& w, const WindowView& view, const RECT& changed, c
     }
     if (!view.pixels) return;
     const int scale = m_area.scale;
-    const int width = std::max(1, rect_width(view.content)) * scale;
-    const int height = std::max(1, rect_height(view.content)) * scale;
+    const Shown shown = shown_part(w, view);
+    const int width = std::max(1, rect_width(shown.rect)) * scale;
+    const int height = std::max(1, rect_height(shown.rect)) * scale;
     if (!w.retained || w.retained->w != width || w.retained->h != height) {
         w.retained.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888));
         if (!w.retained) return;
         SDL_SetSurfaceBlendMode(w.retained.get(), SDL_BLENDMODE_NONE);
         w.redraw = true;
     }
-    const POINT origin{view.content.left, view.content.top};
-    RECT area = w.redraw ? view.content : rect_intersect(changed, view.content);
+    const POINT origin{shown.rect.left, shown.rect.top};
+    RECT area = w.redraw ? shown.rect : rect_intersect(changed, shown.rect);
     if (rect_empty(area) && w.shown) return;
     area = rect_offset(area, -origin.x, -origin.y);
-    copy_scaled(w.retained.get(), *view.pixels, view.offset, area, scale);
+    copy_scaled(w.retained.get(), *view.pixels, shown.offset, area, scale);
     if (dropDown && dropDown->pixels) {
         const POINT at{origin.x - m_list.shown.left, origin.y - m_list.shown.top};
         copy_scaled(w.retained.get(), *dropDown->pixels, at, area, scale);
@@ -342,9 +397,7 @@ std::optional<POINT> OsWindows::screen_point(Uint32 windowId, int x, int y) cons
 {
     const OsWindow* w = find(windowId);
     if (!w) return std::nullopt;
-    const int scale = m_area.scale;
-    const auto down = [scale](int v) { return v >= 0 ? v / scale : -((-v + scale - 1) / scale); };
-    const POINT p{w->content.left + down(x), w->content.top + down(y)};
+    const POINT p{w->content.left + layer_pixels(x, m_area.scale), w->content.top + layer_pixels(y, m_area.scale)};
     // A list moved into its owner takes its clicks where the layer has it.
     if (!w->drop_down && w->window == m_list.owner && rect_contains(m_list.shown, p))
         return POINT{p.x - m_list.shift.x, p.y - m_list.shift.y};
@@ -376,6 +429,14 @@ void OsWindows::route(const SDL_WindowEvent& event)
         int x = 0, y = 0, width = 0, height = 0;
         SDL_GetWindowPosition(w->sdl.get(), &x, &y);
         SDL_GetWindowSize(w->sdl.get(), &width, &height);
+        // The compositor's answer to a restore the program asked for, at the
+        // size it chose (the one the window was first shown at): the window
+        // is free again and takes the size the program restored it to.
+        if (w->restoring_from && !sdl_maximised(w->sdl.get())) {
+            w->restoring_from.reset();
+            take_layer_size(*w);
+            break;
+        }
         // SDL knows no position on Wayland: the layer's own stays.
         const POINT at = m_compositor_places ? POINT{w->content.left, w->content.top} : m_area.to_screen(x, y);
         const RECT now{at.x, at.y, at.x + std::max(1, width / m_area.scale), at.y + std::max(1, height / m_area.scale)};
@@ -385,7 +446,7 @@ void OsWindows::route(const SDL_WindowEvent& event)
         if (w->requested != ViewState::Minimised && !same(now, w->content)) {
             w->content = now;
             w->correction_due = false;
-            input::window_placed(window, now);
+            report_placed(*w, now);
         }
         break;
     }
@@ -406,11 +467,28 @@ void OsWindows::route(const SDL_WindowEvent& event)
         input::window_state(window, ViewState::Normal);
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
+        // A Wayland compositor tells nobody of minimising: a minimised window
+        // that has the keyboard again was brought back by the user.
+        if (m_compositor_places && w->requested == ViewState::Minimised) {
+            w->requested = sdl_maximised(w->sdl.get()) ? ViewState::Maximised : ViewState::Normal;
+            input::window_state(window, w->requested);
+        }
         if (!focus_requested(w->sdl.get(), event.timestamp)) input::window_focused(window);
         break;
     case SDL_WINDOWEVENT_CLOSE: input::window_close(window); break;
     default: break;
     }
+}
+
+void OsWindows::take_layer_size(OsWindow& w)
+{
+    w.known = w.content;
+    const SDL_Point now = sdl_size(w.sdl.get());
+    const int width = std::max(1, rect_width(w.content)) * m_area.scale;
+    const int height = std::max(1, rect_height(w.content)) * m_area.scale;
+    if (now.x == width && now.y == height) return;
+    SDL_SetWindowSize(w.sdl.get(), width, height);
+    show(w, nullptr);
 }
 
 void OsWindows::route_corrections()
@@ -419,7 +497,7 @@ void OsWindows::route_corrections()
         if (!w->correction_due || w->drop_down) continue;
         w->correction_due = false;
         w->content = w->known;
-        input::window_placed(w->window, w->known);
+        report_placed(*w, w->known);
     }
 }
 
@@ -441,6 +519,12 @@ void OsWindows::show_again(Uint32 windowId)
 {
     OsWindow* w = find(windowId);
     if (w && w->shown) show(*w, nullptr);
+}
+
+bool OsWindows::shows_frame(HWND window) const
+{
+    return std::any_of(m_windows.begin(), m_windows.end(),
+                       [window](const auto& w) { return !w->drop_down && w->window == window && w->own_frame; });
 }
 
 void OsWindows::set_icon(const IconImage* icon)

@@ -36,6 +36,8 @@ public:
     // or resized while the program was busy), from the pixels it keeps.
     void show_again(Uint32 windowId);
     void set_icon(const IconImage* icon);
+    // True when the window's OS window shows the frame the layer draws.
+    bool shows_frame(HWND window) const;
 
 private:
     using WindowPtr = std::unique_ptr<SDL_Window, void (*)(SDL_Window*)>;
@@ -44,8 +46,14 @@ private:
         HWND owner = nullptr;
         bool drop_down = false;
         WindowPtr sdl{nullptr, SDL_DestroyWindow};
-        RECT content{};  // where the layer last had it, in screen pixels
+        // The desktop draws no frame: the OS window shows the window framed
+        // as the layer draws it, and is moved and sized by that frame.
+        bool own_frame = false;
+        FrameParts frame_parts;
+        int scale = 1;
+        RECT content{};  // what it shows, where the layer last had it, in screen pixels
         RECT known{};    // where the OS has it, in screen pixels
+        RECT inset{};    // how far inside content the menu bar and client area lie, each side
         ViewState requested = ViewState::Normal;
         bool os_maximised = false;
         bool awaiting_manager = false;  // maximise asked for, the manager's answer not yet seen
@@ -66,12 +74,25 @@ private:
     OsWindow* find(Uint32 windowId);
     const OsWindow* find(Uint32 windowId) const;
     OsWindow* make(const WindowView& view);  // null when the OS cannot make it
+    // The part of a view an OS window shows, and its top left in the view's pixels.
+    struct Shown {
+        RECT rect;
+        POINT offset;
+    };
+    static Shown shown_part(const OsWindow& w, const WindowView& view);
+    // Tells the layer where the OS has the window's menu bar and client area,
+    // the OS window lying at shown.
+    static void report_placed(const OsWindow& w, const RECT& shown);
+    // What the desktop does with a press on an OS window that shows the layer's frame.
+    static SDL_HitTestResult frame_hit_test(SDL_Window* window, const SDL_Point* at, void* osWindow);
     void place(OsWindow& w, const WindowView& view);
     void draw(OsWindow& w, const WindowView& view, const RECT& changed, const WindowView* dropDown);
     // Copies the retained picture (part of it; null: all) to the OS window.
     void show(OsWindow& w, const SDL_Rect* part);
     bool managed() const { return m_managed != 0; }
     bool compositor_holds_size(OsWindow& w) const;
+    // Gives the OS window the size the layer has for it, and its picture.
+    void take_layer_size(OsWindow& w);
     bool stale_state_event(const OsWindow& w, bool maximised) const;
     // Where an open menu's list is drawn inside its owner's OS window.
     struct ListInside {
