@@ -65,14 +65,14 @@ bool select_item(const Node& node, int item)
     if (!w || item < 0 || item >= item_count(*w) || !usable(node)) return false;
     const HWND hwnd = w->handle;
     const HWND parent = w->parent;
+    const auto sender = reinterpret_cast<LPARAM>(hwnd);
     if (window_role(*w) == Role::List) {
         SendMessageA(hwnd, LB_SETCURSEL, static_cast<WPARAM>(item), 0);
-        if (w->style & LBS_NOTIFY)
-            PostMessageA(parent, WM_COMMAND, MAKEWPARAM(control_id(hwnd), LBN_SELCHANGE), reinterpret_cast<LPARAM>(hwnd));
+        if (w->style & LBS_NOTIFY) PostMessageA(parent, WM_COMMAND, MAKEWPARAM(control_id(hwnd), LBN_SELCHANGE), sender);
         return true;
     }
     SendMessageA(hwnd, commdlg::CW_SETSELECTION, static_cast<WPARAM>(item), 0);
-    PostMessageA(parent, WM_COMMAND, MAKEWPARAM(control_id(hwnd), BN_CLICKED), reinterpret_cast<LPARAM>(hwnd));
+    PostMessageA(parent, WM_COMMAND, MAKEWPARAM(control_id(hwnd), BN_CLICKED), sender);
     return true;
 }
 

@@ -65,7 +65,9 @@ void activate(HWND topLevel, bool restoreFocus)
         }
         refresh_nonclient(topLevel);
         SendMessageA(topLevel, WM_ACTIVATE, WA_ACTIVE, reinterpret_cast<LPARAM>(old));
-        if (d.active == topLevel) access::raise_for_window(access::EventKind::WindowActivated, topLevel);
+        // A window activated before it is shown is told of when it shows.
+        if (d.active == topLevel && really_visible(*find(topLevel)))
+            access::raise_for_window(access::EventKind::WindowActivated, topLevel);
     }
     if (!restoreFocus || d.active != topLevel) return;
     if (is_same_or_descendant(topLevel, d.focus)) return;
@@ -124,7 +126,8 @@ HWND SetFocus(HWND hwnd)
     d.focus = hwnd;
     if (win::find(old)) SendMessageA(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hwnd), 0);
     if (d.focus == hwnd) SendMessageA(hwnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
-    if (d.focus == hwnd) access::raise_for_window(access::EventKind::FocusMoved, hwnd);
+    if (d.focus == hwnd && win::really_visible(*win::find(hwnd)))
+        access::raise_for_window(access::EventKind::FocusMoved, hwnd);
     return old;
 }
 

@@ -200,7 +200,17 @@ BOOL ShowWindow(HWND hwnd, int cmdShow)
     win::mark_screen_dirty(w->rect);
     if (resized || state_changed) win::send_size(hwnd);
     if (!win::find(hwnd)) return was_visible;
-    if (!was_visible) access::raise_for_window(access::EventKind::WindowShown, hwnd);
+    if (!was_visible) {
+        // What happened to it while it was hidden (a dialog's activation and
+        // focus while it was being built) is told now, in the order it shows.
+        access::raise_for_window(access::EventKind::WindowShown, hwnd);
+        const win::Desktop& d = win::desktop();
+        if (d.active == hwnd) {
+            access::raise_for_window(access::EventKind::WindowActivated, hwnd);
+            if (win::is_same_or_descendant(hwnd, d.focus) && win::really_visible(*win::find(d.focus)))
+                access::raise_for_window(access::EventKind::FocusMoved, d.focus);
+        }
+    }
     if (cmdShow == SW_MINIMIZE || cmdShow == SW_SHOWMINIMIZED)
         win::deactivate(hwnd, w->owner);
     else

@@ -105,10 +105,15 @@ private:
 
 namespace platform::access {
 
+inline std::ostream& operator<<(std::ostream& out, const Node& n)
+{
+    return out << "{window " << n.window << ", part " << static_cast<int>(n.part) << " " << n.menu << " " << n.item
+               << "}";
+}
+
 inline std::ostream& operator<<(std::ostream& out, const Event& e)
 {
-    return out << "{kind " << static_cast<int>(e.kind) << ", window " << e.node.window << ", part "
-               << static_cast<int>(e.node.part) << " " << e.node.menu << " " << e.node.item << "}";
+    return out << "{kind " << static_cast<int>(e.kind) << ", " << e.node << "}";
 }
 
 inline bool operator==(const Event& a, const Event& b) { return a.kind == b.kind && a.node == b.node; }
