@@ -58,13 +58,16 @@ windows_workdir="$windows_profile\\AppData\\Roaming\\Quorvale Zarkane"
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorvale Zarkane'
 links=("Quorvale Zarkane" "Quorvale Zarkane - Card of the Day" "Quorvale Zarkane - Setup")
 
+# Wine's server stays up between the steps, so each program starts at once
+# (it ends with the test).
+"$wine_server" -p 2>/dev/null
+
 # Runs a Windows program of the prefix with a time limit; its exit code is
-# $status. Every process it started has ended by then.
+# $status.
 status=0
 run() {
   timeout 120 "$wine_program" "$@" >/dev/null 2>>"$e2e_work/stderr"
   status=$?
-  timeout 60 "$wine_server" -w 2>/dev/null
   [ $status -ne 124 ] || e2e_fail "$(basename "$1") ${*:2} did not end within 2 minutes"
 }
 
@@ -180,7 +183,6 @@ done
 sleep 1
 xdotool key Escape
 e2e_expect_exit 0 "Esc in the card of the day started by its link"
-timeout 60 "$wine_server" -w 2>/dev/null
 kept=$(find "$workdir/journal" -type f -name '*.txt' 2>/dev/null | grep -c .)
 [ "$kept" -eq 1 ] || e2e_fail "the card of the day kept $kept readings in the working folder's journal"
 
@@ -212,6 +214,11 @@ quiet=$(entry | sed -n 's/^QuietUninstallString=//p')
 [ "$quiet" = "\"$windows_programs\\uninstall.exe\" /S" ] || e2e_fail "the quiet uninstall command is '$quiet'"
 run "$programs/uninstall.exe" /S
 [ $status -eq 0 ] || e2e_fail "the silent uninstall ended with $status"
+# The entry goes last.
+for tries in $(seq 120); do
+  [ -n "$(entry)" ] || break
+  sleep 0.5
+done
 nothing_installed "after the uninstall"
 [ ! -e "$programs" ] || e2e_fail "the uninstall left the program's folder: $(ls -A "$programs")"
 diff -r "$e2e_work/user-folder" "$workdir" >"$e2e_work/diff" ||
