@@ -12,7 +12,8 @@
 #                             ARCH; else says why on stderr (a kernel without
 #                             32-bit support cannot start the 32-bit loader)
 #   wine_make_prefix          makes the prefix unless it is there; fails when
-#                             wineboot fails or takes over 3 minutes
+#                             wineboot fails or takes over 3 minutes; Wine's
+#                             server has ended when it returns
 #   wine_end_server           ends Wine's server of the prefix and every
 #                             process it keeps
 #   wine_architecture EXE     prints the architecture a Windows program is
@@ -54,7 +55,11 @@ wine_runs() {
 }
 
 wine_make_prefix() {
-  [ -f "$WINEPREFIX/system.reg" ] || timeout 180 "$wine_program" wineboot -i >/dev/null 2>&1
+  [ ! -f "$WINEPREFIX/system.reg" ] || return 0
+  timeout 180 "$wine_program" wineboot -i >/dev/null 2>&1 || return 1
+  # The server wineboot started ends with its processes, so the next program
+  # starts one of its own, on its own screen.
+  timeout 60 "$wine_server" -w 2>/dev/null || true
 }
 
 wine_end_server() {
