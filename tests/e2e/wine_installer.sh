@@ -36,10 +36,15 @@ version=${version%-"$arch"-setup.exe}
 wine_runs "$arch" 2>/dev/null || { echo "SKIP: Wine does not run $arch programs here (scripts/windows installs it)"; exit 77; }
 wine_environment "$e2e_work/wineprefix" "$arch"
 
-full=$e2e_work/full
-# Wine's server of the prefix and the processes it keeps, and the full disk,
-# end with the test.
-trap '[ ! -d "$full" ] || umount "$full" 2>/dev/null; wine_end_server; e2e_cleanup' EXIT
+# Wine's server of the prefix and the processes it keeps, and the small file
+# systems standing for a full disk, end with the test.
+mounted=()
+unmount_all() {
+  local point
+  for point in ${mounted[@]+"${mounted[@]}"}; do umount "$point" 2>/dev/null; done
+  mounted=()
+}
+trap 'unmount_all; wine_end_server; e2e_cleanup' EXIT
 
 e2e_require_tools openbox iconv
 e2e_start_xvfb
@@ -97,22 +102,34 @@ run "$setup" /S
 nothing_installed "after an install into a folder that cannot be made"
 rm -f "$programs"
 
-# A disk that fills during the install: a file system smaller than the
-# program, where only root may make one.
+# A disk that fills during the install: file systems smaller than what goes
+# on them, where only root may make one. First the program's folder, then the
+# working folder: the program's files are taken away again, and no shipped
+# file is left in the working folder, whole or cut short.
 exe_kb=$(($(stat -c %s "$folder/zarkane.exe") / 1024))
-mkdir -p "$full"
+data_kb=$(du -sk --exclude=zarkane.exe --exclude=fonts "$folder" | cut -f1)
+full=$e2e_work/full
+mkdir -p "$full" "$workdir"
 if mount -t tmpfs -o size=$((exe_kb / 2))k zq-full "$full" 2>/dev/null; then
+  mounted+=("$full")
   # The folder is named with no blank: Wine would quote the argument, and the
   # installer takes /D= only unquoted.
   run "$setup" /S "/D=Z:${full//\//\\}\\Zarkane"
   [ $status -ne 0 ] || e2e_fail "an install onto a full disk ended with 0"
   nothing_installed "after an install onto a full disk"
-  [ -z "$(ls -A "$full/Zarkane" 2>/dev/null)" ] || e2e_fail "an install onto a full disk left files behind"
-  umount "$full"
+  [ ! -e "$full/Zarkane" ] || e2e_fail "an install onto a full disk left its folder: $(ls -A "$full/Zarkane")"
+  mount -t tmpfs -o size=$((data_kb / 2))k zq-full "$workdir" || e2e_fail "could not mount a small file system"
+  mounted+=("$workdir")
+  run "$setup" /S
+  [ $status -ne 0 ] || e2e_fail "an install with the working folder on a full disk ended with 0"
+  nothing_installed "after an install with the working folder on a full disk"
+  [ -z "$(ls -A "$workdir")" ] || e2e_fail "an install onto a full disk left in the working folder: $(ls -A "$workdir")"
+  [ ! -e "$programs" ] || e2e_fail "a failed first install left the program's folder: $(ls -A "$programs")"
+  unmount_all
 else
   echo "wine_installer: a full disk not checked (mounting a small file system needs root)"
 fi
-rmdir "$full"
+rmdir "$full" "$workdir"
 
 # The install: the program, then the working folder with every file of the
 # folder but the program's own, then the links and the entry.
