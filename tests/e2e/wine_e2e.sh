@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The Windows program under wine64 in a real X server with openbox, next to
+# The Windows programs under Wine in a real X server with openbox, next to
 # the Linux program doing the same: each starts maximised with its menu, runs
 # a three-card spread through Spread > Run, the picker and the shuffle, opens a
 # card's reading with a click, writes TAROT.HTM with Spread > HTMLise, makes a
@@ -7,27 +7,36 @@
 # Exit. Both draw the same cards (the layer's calendar is pinned with
 # ZARKANE_CALENDAR_START); their cards must lie at the same client pixels and
 # their files (the report, the spread, the settings file each writes at its
-# first start) must be the same bytes. The Windows program's setup dialog then
-# opens the colour and file choosers of Windows.
+# first start) must be the same bytes. Each Windows program's setup dialog
+# then opens the colour and file choosers of Windows.
 #
-#   wine_e2e.sh WINDOWS-FOLDER PATH-TO-LINUX-zarkane PATH-TO-zarkane-deck
+#   wine_e2e.sh PATH-TO-LINUX-zarkane PATH-TO-zarkane-deck WINDOWS-FOLDER...
 #
-# WINDOWS-FOLDER is a folder made by scripts/windows (zarkane.exe beside its
-# deck). ZQ_WINEPREFIX names a Wine prefix to reuse (made when missing).
+# Each WINDOWS-FOLDER is a folder made by scripts/windows (zarkane.exe beside
+# its deck), 64-bit or 32-bit; the 32-bit program runs in a 32-bit prefix.
+# ZQ_WINEPREFIX_x86_64 and ZQ_WINEPREFIX_i686 name the Wine prefixes to reuse
+# for each (made when missing).
 set -uo pipefail
 source "$(dirname "$0")/xvfb_session.sh"
 source "$(dirname "$0")/wine_session.sh"
-windows=${1:?usage: $(basename "$0") WINDOWS-FOLDER PATH-TO-zarkane PATH-TO-zarkane-deck}
-e2e_take_programs "$(realpath -m "${2:-}")" "$(realpath -m "${3:-}")"
-[ -f "$windows/zarkane.exe" ] || { echo "SKIP: no zarkane.exe in $windows (scripts/windows makes it)"; exit 77; }
-[ -x "$wine_program" ] || { echo "SKIP: wine64 is missing (scripts/windows installs it)"; exit 77; }
+e2e_take_programs "$(realpath -m "${1:-}")" "$(realpath -m "${2:-}")"
+shift 2
+[ $# -gt 0 ] || { echo "usage: $(basename "$0") PATH-TO-zarkane PATH-TO-zarkane-deck WINDOWS-FOLDER..." >&2; exit 2; }
+declare -A arch_of=()
+for windows in "$@"; do
+  [ -f "$windows/zarkane.exe" ] || { echo "SKIP: no zarkane.exe in $windows (scripts/windows makes it)"; exit 77; }
+  arch_of[$windows]=$(wine_architecture "$windows/zarkane.exe") || exit 1
+  wine_runs "${arch_of[$windows]}" 2>/dev/null ||
+    { echo "SKIP: Wine does not run ${arch_of[$windows]} programs here (scripts/windows installs it)"; exit 77; }
+done
 
-# ZQ_E2E_SHOTS keeps the screenshots of both sessions, passed or failed.
+# ZQ_E2E_SHOTS keeps the screenshots of every session, passed or failed.
 keep_shots() {
   [ -n "${ZQ_E2E_SHOTS:-}" ] || return 0
-  local name
-  for name in windows linux; do
-    [ -d "$e2e_work/$name" ] && mkdir -p "$ZQ_E2E_SHOTS/$name" && cp "$e2e_work/$name"/*.png "$ZQ_E2E_SHOTS/$name/" 2>/dev/null
+  local out
+  for out in "$e2e_work"/windows-* "$e2e_work/linux"; do
+    [ -d "$out" ] && [[ $out != *-folder ]] && mkdir -p "$ZQ_E2E_SHOTS/${out##*/}" &&
+      cp "$out"/*.png "$ZQ_E2E_SHOTS/${out##*/}/" 2>/dev/null
   done
   return 0
 }
@@ -37,9 +46,6 @@ trap 'keep_shots; [ -z "${WINEPREFIX:-}" ] || wine_end_server; e2e_cleanup' EXIT
 e2e_require_tools openbox xprop xwininfo convert cmp
 e2e_start_xvfb
 e2e_start_window_manager
-
-wine_environment "$e2e_work/wineprefix"
-wine_make_prefix || e2e_fail "wineboot could not make the Wine prefix"
 
 # Wine takes the keypad's meaning from the X server's Num Lock, not from the
 # program's own press of the key (which does switch it on in Windows): it is
@@ -95,7 +101,7 @@ wait_file() {
 # How many windows of the session's program are shown: Wine names the X
 # windows of a program by its file.
 program_windows() {
-  if [ "$session_name" = windows ]; then
+  if [[ $session_name == windows-* ]]; then
     xdotool search --onlyvisible --classname '^zarkane\.exe$' 2>/dev/null
   else
     xdotool search --onlyvisible --pid "$e2e_program_pid" 2>/dev/null
@@ -149,14 +155,15 @@ shuffle_mid_draw() {
   echo "$ink $white" >"$out/mid-draw"
 }
 
-# One session of a program ($1: linux or windows) in folder $2; what it shows
-# and writes lands in $e2e_work/$1.
+# One session of a program ($1: linux, or windows-ARCH in the Wine
+# environment of ARCH) in folder $2; what it shows and writes lands in
+# $e2e_work/$1.
 session() {
   local name=$1 dir=$2 out=$e2e_work/$1 ox oy
   session_name=$name
   mkdir -p "$out"
   printf '%s' "$three_cards" >"$dir/THREE.ZKS"
-  if [ "$name" = windows ]; then
+  if [[ $name == windows-* ]]; then
     (cd "$dir" && ZARKANE_CALENDAR_START=$calendar exec "$wine_program" zarkane.exe >/dev/null 2>"$e2e_work/stderr") &
   else
     (cd "$dir" && ZARKANE_CALENDAR_START=$calendar SDL_AUDIODRIVER=dummy exec "$program" 2>"$e2e_work/stderr") &
@@ -265,16 +272,8 @@ session() {
   cp "$dir/TAROT.HTM" "$dir/LAP.ZKS" "$out/"
 }
 
-mkdir -p "$e2e_work/windows-folder" "$e2e_work/linux-folder"
-cp -r "$windows"/. "$e2e_work/windows-folder/"
-cp -r "$windows/images" "$e2e_work/linux-folder/images"
-# Each program writes its own settings file at its first start; the test's
-# spread is the only one the picker lists.
-# The folder's own settings file (the settings tool's) is kept aside to be
-# compared with the one the program writes.
-[ -f "$windows/qvzark.ini" ] || e2e_fail "no qvzark.ini in $windows"
-cp "$windows/qvzark.ini" "$e2e_work/shipped.ini"
-rm -f "$e2e_work/windows-folder/qvzark.ini" "$e2e_work/windows-folder"/*.ZKS
+mkdir -p "$e2e_work/linux-folder"
+cp -r "$1/images" "$e2e_work/linux-folder/images"
 
 # The setup dialog opens the real colour and file choosers of Windows, and
 # ends with 0 when cancelled.
@@ -302,35 +301,55 @@ choosers() {
   e2e_expect_exit 0 "Cancel in the setup dialog"
 }
 
-session windows "$e2e_work/windows-folder"
-choosers "$e2e_work/windows-folder"
-wine_end_server
+# Each Windows program in its own copy of its folder: it writes its own
+# settings file at its first start, and the test's spread is the only one
+# the picker lists. The folder's own settings file (the settings tool's) is
+# kept aside to be compared with the one the program writes.
+for windows in "$@"; do
+  arch=${arch_of[$windows]}
+  folder=$e2e_work/windows-$arch-folder
+  mkdir -p "$folder"
+  cp -r "$windows"/. "$folder/"
+  [ -f "$windows/qvzark.ini" ] || e2e_fail "no qvzark.ini in $windows"
+  cp "$windows/qvzark.ini" "$e2e_work/shipped-$arch.ini"
+  rm -f "$folder/qvzark.ini" "$folder"/*.ZKS
+  prefix=ZQ_WINEPREFIX_$arch
+  wine_environment "${!prefix:-$e2e_work/wineprefix-$arch}" "$arch"
+  wine_make_prefix || e2e_fail "wineboot could not make the $arch Wine prefix"
+  session "windows-$arch" "$folder"
+  choosers "$folder"
+  wine_end_server
+done
 session linux "$e2e_work/linux-folder"
 
-cmp "$e2e_work/windows/TAROT.HTM" "$e2e_work/linux/TAROT.HTM" || e2e_fail "TAROT.HTM differs between the builds"
-cmp "$e2e_work/windows/LAP.ZKS" "$e2e_work/linux/LAP.ZKS" || e2e_fail "LAP.ZKS differs between the builds"
-cmp "$e2e_work/windows-folder/qvzark.ini" "$e2e_work/linux-folder/qvzark.ini" ||
-  e2e_fail "the settings file written at the first start differs between the builds"
-cmp "$e2e_work/shipped.ini" "$e2e_work/windows-folder/qvzark.ini" ||
-  e2e_fail "the folder's qvzark.ini differs from the one the program writes at its first start"
-
-windows_box=$(cat "$e2e_work/windows/cards")
 linux_box=$(cat "$e2e_work/linux/cards")
 [ -n "$linux_box" ] || e2e_fail "no cards in the Linux reading"
-# The cards at the same client pixels in both builds.
-[ "$windows_box" = "$linux_box" ] || e2e_fail "the cards lie at $windows_box under Wine, at $linux_box on Linux"
-
-# Halfway through the draw both show the draw's banner in place of the words
-# before it (its ink the same size, give or take the fonts' own rendering)
-# and the name inside the bar's blue.
-read -r windows_ink windows_white <"$e2e_work/windows/mid-draw"
 read -r linux_ink linux_white <"$e2e_work/linux/mid-draw"
 [ "$linux_white" = 1 ] || e2e_fail "the Linux bar shows no name halfway through the draw"
-[ "$windows_white" = 1 ] || e2e_fail "the bar shows no name halfway through the draw under Wine"
-IFS='x+' read -r ww wh wx wy <<<"$windows_ink"
 IFS='x+' read -r lw lh lx ly <<<"$linux_ink"
-[ -n "$lh" ] && [ -n "$wh" ] && [ $((ww - lw)) -le 12 ] && [ $((lw - ww)) -le 12 ] &&
-  [ $((wh - lh)) -le 6 ] && [ $((lh - wh)) -le 6 ] ||
-  e2e_fail "halfway through the draw the dialog's text is $windows_ink under Wine, $linux_ink on Linux"
+for windows in "$@"; do
+  arch=${arch_of[$windows]}
+  out=$e2e_work/windows-$arch
+  cmp "$out/TAROT.HTM" "$e2e_work/linux/TAROT.HTM" || e2e_fail "TAROT.HTM differs between the $arch and Linux builds"
+  cmp "$out/LAP.ZKS" "$e2e_work/linux/LAP.ZKS" || e2e_fail "LAP.ZKS differs between the $arch and Linux builds"
+  cmp "$out-folder/qvzark.ini" "$e2e_work/linux-folder/qvzark.ini" ||
+    e2e_fail "the settings file written at the first start differs between the $arch and Linux builds"
+  cmp "$e2e_work/shipped-$arch.ini" "$out-folder/qvzark.ini" ||
+    e2e_fail "the $arch folder's qvzark.ini differs from the one the program writes at its first start"
 
-echo "e2e wine: passed (cards at ${windows_box% } in both builds)"
+  # The cards at the same client pixels in both builds.
+  windows_box=$(cat "$out/cards")
+  [ "$windows_box" = "$linux_box" ] || e2e_fail "the cards lie at $windows_box under Wine ($arch), at $linux_box on Linux"
+
+  # Halfway through the draw both show the draw's banner in place of the
+  # words before it (its ink the same size, give or take the fonts' own
+  # rendering) and the name inside the bar's blue.
+  read -r windows_ink windows_white <"$out/mid-draw"
+  [ "$windows_white" = 1 ] || e2e_fail "the bar shows no name halfway through the draw under Wine ($arch)"
+  IFS='x+' read -r ww wh wx wy <<<"$windows_ink"
+  [ -n "$lh" ] && [ -n "$wh" ] && [ $((ww - lw)) -le 12 ] && [ $((lw - ww)) -le 12 ] &&
+    [ $((wh - lh)) -le 6 ] && [ $((lh - wh)) -le 6 ] ||
+    e2e_fail "halfway through the draw the dialog's text is $windows_ink under Wine ($arch), $linux_ink on Linux"
+done
+
+echo "e2e wine: passed (${arch_of[*]} and Linux: cards at ${linux_box% } in each build)"
