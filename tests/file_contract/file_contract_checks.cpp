@@ -315,7 +315,10 @@ Failures pattern_search_ignores_case_and_sorts_by_upper_cased_name()
     f.that(written > now - 60000000000LL && written < now + 60000000000LL, "the last change found is now");
     fs::last_write_time("celtic.zks", fs::last_write_time("celtic.zks") - std::chrono::hours(1));
     const long again = find_first("CELTIC.*", &data);
-    f.equal(written - data.modified, 3600000000000LL, "the last change found after setting it back an hour");
+    // Windows' C library reads the time back in whole seconds before it is
+    // set back, so up to a second more may go.
+    const long long back = written - data.modified;
+    f.that(back >= 3600000000000LL && back < 3601000000000LL, "the last change found after setting it back an hour");
     find_close(again);
     return f.take();
 }
