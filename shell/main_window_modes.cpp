@@ -4,6 +4,7 @@
 #include "platform/api.h"
 #include "runner/dialog_runner.h"
 #include "runner/screen_effects.h"
+#include "shell/card_buttons.h"
 #include "shell/main_window.h"
 #include "spreads/layout_designer.h"
 #include "spreads/new_spread_dialog.h"
@@ -77,6 +78,7 @@ void DestroyRunSpread()
 {
     MainWindow1Con();
     RunSpreadSelected = 0;
+    forget_cards();
     SpreadChanged = 0;
 }
 

@@ -10,4 +10,8 @@ void describe_drawn_picture(HWND, const RECT&, const char*) {}
 
 void describe_drawn_progress(HWND, const RECT&, int, int) {}
 
+void describe_drawn_button(HWND, const DrawnButton&) {}
+
+void forget_drawn_buttons(HWND) {}
+
 }  // namespace platform

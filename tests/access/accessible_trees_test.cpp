@@ -86,6 +86,8 @@ TEST_F(AccessibleTrees, TheMainWindowAReadingAndItsDialogs)
     choose(CMD_RUN);
     tree_of_dialog(SPREAD_PICKER_DIALOG, "spread_picker", [](Ui& ui, HWND d) { ui.click_control(d, IDOK); });
     tree_of_dialog(SHUFFLE_DIALOG, "shuffle_dialog", [](Ui& ui, HWND) { ui.key(VK_RETURN); });
+    next([](Ui& ui) { ui.key(VK_TAB); });
+    next([](Ui& ui) { expect_reference_tree(access::tree_text(main_window(ui)), "main_window_reading"); });
     next([](Ui& ui) { ui.click_client(main_window(ui), 130, 150); });
     tree_of_dialog(CARD_READING_DIALOG, "card_reading_dialog", [](Ui& ui, HWND d) { ui.click_control(d, 106); });
     EXPECT_EQ(run(), 1);
