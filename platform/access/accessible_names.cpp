@@ -105,7 +105,8 @@ std::string description(const Node& node)
         return part ? out_text(part->description) : std::string();
     }
     const win::Window* w = node.part == Node::Part::Window ? window_of(node) : nullptr;
-    if (!w || !is_message_box(*w)) return {};
+    if (!w) return {};
+    if (!is_message_box(*w)) return out_text(w->description);
     // A message box's message is its text control, read before its buttons.
     for (HWND h : w->children) {
         const win::Window* c = window_of(Node{h});

@@ -92,6 +92,11 @@ void forget_drawn_buttons(HWND window)
     if (removed > 0 && !w->destroying) access::raise_for_window(access::EventKind::ChildrenChanged, window);
 }
 
+void describe_control(HWND control, const char* description)
+{
+    if (win::Window* w = win::find(control)) w->description = description ? description : "";
+}
+
 void describe_drawn_picture(HWND window, const RECT& rect, const char* name)
 {
     access::DrawnPart picture;

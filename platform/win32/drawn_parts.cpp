@@ -14,4 +14,6 @@ void describe_drawn_button(HWND, const DrawnButton&) {}
 
 void forget_drawn_buttons(HWND) {}
 
+void describe_control(HWND, const char*) {}
+
 }  // namespace platform

@@ -30,4 +30,7 @@ void describe_drawn_button(HWND window, const DrawnButton& button);
 // The window's drawn buttons are gone from it (the reading has left).
 void forget_drawn_buttons(HWND window);
 
+// What a control says beyond its text, e.g. what a button stands for.
+void describe_control(HWND control, const char* description);
+
 }  // namespace platform
