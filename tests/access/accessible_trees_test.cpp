@@ -104,10 +104,13 @@ TEST_F(AccessibleTrees, TheDesignerItsDialogsAndItsBoxes)
         ui.click_control(d, IDOK);
     });
     tree_of_box("Important information about creating your spread...", "message_box_designer_help", IDOK);
-    next([](Ui& ui) { expect_reference_tree(access::tree_text(main_window(ui)), "designer"); });
     next([](Ui& ui) { ui.click_client(main_window(ui), 205, 15); });
     next([](Ui& ui) { ui.keypad(VK_NUMPAD5); });
-    tree_of_dialog(MEANING_EDITOR_DIALOG, "meaning_editor", [](Ui& ui, HWND d) { ui.click_control(d, 3); });
+    tree_of_dialog(MEANING_EDITOR_DIALOG, "meaning_editor", [](Ui& ui, HWND d) {
+        type_into(ui, d, 1199, "Where you stand");
+        ui.click_control(d, IDOK);
+    });
+    next([](Ui& ui) { expect_reference_tree(access::tree_text(main_window(ui)), "designer"); });
     choose(CMD_EXIT);
     tree_of_box("Save..", "message_box_save", IDNO);
     EXPECT_EQ(WinMain(make_instance(zarkane_resources()), nullptr, "", 1), 1);
