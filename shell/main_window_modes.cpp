@@ -50,6 +50,7 @@ void offer_to_save(bool new_spread)
 void CleanUpMainWin()
 {
     ran_cards_used[0] = -1;
+    forget_cards();
     EnableMenuItem(GetMenu(hWnd_sim_dialog), CMD_HTMLISE, MF_BYCOMMAND | MF_GRAYED);
     if (EditSpreadSelected) DestroyEditSpread();
     if (RunSpreadSelected) DestroyRunSpread();
