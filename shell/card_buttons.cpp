@@ -12,6 +12,9 @@
 
 using namespace platform;
 
+namespace {
+
+// The card's name as a screen reader speaks it: "The Star, reversed".
 std::string card_button_name(int position)
 {
     std::string name = get_card_title(CardNumber[position]);
@@ -24,6 +27,8 @@ std::string card_button_name(int position)
     if (usd[position]) return name + ", reversed";
     return name;
 }
+
+}  // namespace
 
 void describe_cards()
 {

@@ -3,8 +3,6 @@
 // meaning, focused where the keyboard's focus is, and pressed as Enter on it.
 #pragma once
 
-#include <string>
-
 #include "platform/messages.h"
 #include "platform/types.h"
 
@@ -15,5 +13,3 @@ constexpr platform::UINT CARD_PRESSED = platform::WM_USER + 101;
 void describe_cards();
 // The reading has left the window: its buttons go with it.
 void forget_cards();
-// The card's name as a screen reader speaks it: "The Star, reversed".
-std::string card_button_name(int position);
