@@ -12,6 +12,7 @@
 #include "runner/dialog_runner.h"
 #include "runner/text_helpers.h"
 #include "runner/version.h"
+#include "shell/card_buttons.h"
 #include "shell/card_focus.h"
 #include "shell/main_window.h"
 
@@ -76,4 +77,5 @@ void lay_out_kept_reading(const std::string& name)
     MainWindow1Con();
     DrawCards();
     draw_card_focus();
+    describe_cards();
 }

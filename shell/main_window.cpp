@@ -14,6 +14,7 @@
 #include "runner/text_helpers.h"
 #include "runner/version.h"
 #include "settings/settings_file.h"
+#include "shell/card_buttons.h"
 #include "shell/card_focus.h"
 #include "shell/designer_entry.h"
 #include "shell/journal_lay_out.h"
@@ -101,6 +102,7 @@ void MainWindow1Con()
     if (RunSpreadSelected == 1 && ran_cards_used[0] != -1) {
         RefreshBitBlt();
         draw_card_focus();
+        describe_cards();
     }
 }
 
@@ -132,6 +134,10 @@ void MainWindow1MM()
             }
         } else if (CheckMessage(WM_KEYDOWN) && ran_cards_used[0] != -1) {
             card_focus_key(GetwParam());
+        } else if (CheckMessage(CARD_PRESSED) && ran_cards_used[0] != -1 && GetwParam() < positions) {
+            // A screen reader pressed a card: as Enter on it.
+            focus_card(GetwParam());
+            card_focus_key(VK_RETURN);
         }
     }
 

@@ -4,6 +4,7 @@
 #include "platform/api.h"
 #include "runner/dialog_runner.h"
 #include "runner/screen_effects.h"
+#include "shell/card_buttons.h"
 #include "shell/main_window.h"
 #include "spreads/layout_designer.h"
 #include "spreads/new_spread_dialog.h"
@@ -49,6 +50,7 @@ void offer_to_save(bool new_spread)
 void CleanUpMainWin()
 {
     ran_cards_used[0] = -1;
+    forget_cards();
     EnableMenuItem(GetMenu(hWnd_sim_dialog), CMD_HTMLISE, MF_BYCOMMAND | MF_GRAYED);
     if (EditSpreadSelected) DestroyEditSpread();
     if (RunSpreadSelected) DestroyRunSpread();
@@ -77,6 +79,7 @@ void DestroyRunSpread()
 {
     MainWindow1Con();
     RunSpreadSelected = 0;
+    forget_cards();
     SpreadChanged = 0;
 }
 

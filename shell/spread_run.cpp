@@ -9,6 +9,7 @@
 #include "runner/dialog_runner.h"
 #include "runner/text_helpers.h"
 #include "runner/version.h"
+#include "shell/card_buttons.h"
 #include "shell/card_focus.h"
 #include "shell/main_window.h"
 #include "spreads/spread_file.h"
@@ -64,5 +65,6 @@ void LoadSpread()
     MainWindow1Con();
     DrawCards();
     draw_card_focus();
+    describe_cards();
     keep_reading_on_show();
 }

@@ -81,6 +81,7 @@ void create_position_button(int i)
     ButtonHandles[i] = CreateWindowExA(0, "Button", caption, style, CardRect[i].left, CardRect[i].top, width, height,
                                        hWnd_sim_dialog, reinterpret_cast<HMENU>(std::intptr_t{FirstButtonId + i}),
                                        hInst2, nullptr);
+    describe_control(ButtonHandles[i], pm[i]);
 }
 
 }  // namespace

@@ -49,5 +49,6 @@ void EditCardMeaningKC(int command)
     horizontal[b] = IsDlgButtonChecked(hWnd_sim_dialog, HorizontalBox) == BST_CHECKED ? 1 : 0;
     // At most 499 characters are kept; the edit box itself takes any length.
     GetDlgItemTextA(hWnd_sim_dialog, MeaningEdit, pm[b], sizeof pm[b]);
+    describe_control(ButtonHandles[b], pm[b]);
     id = CloseCommand;
 }

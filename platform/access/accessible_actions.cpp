@@ -42,6 +42,10 @@ bool perform(const Node& node, int action)
     if (action < 0 || action >= static_cast<int>(actions(node).size()) || !usable(node)) return false;
     if (node.part == Node::Part::MenuItem)
         return PostMessageA(node.window, WM_COMMAND, MAKEWPARAM(menu_item_of(node)->id, 0), 0) != FALSE;
+    if (node.part == Node::Part::Drawn) {
+        const DrawnPart* part = drawn_part_of(node);
+        return PostMessageA(node.window, part->message, part->wparam, 0) != FALSE;
+    }
     return PostMessageA(node.window, BM_CLICK, 0, 0) != FALSE;
 }
 

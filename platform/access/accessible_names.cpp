@@ -70,6 +70,7 @@ Role role(const Node& node)
         return Role::ListItem;
     case Node::Part::Drawn: {
         const DrawnPart* part = drawn_part_of(node);
+        if (part && part->button) return Role::PushButton;
         return part && part->progress ? Role::ProgressBar : Role::Image;
     }
     }
@@ -99,8 +100,13 @@ std::string name(const Node& node)
 
 std::string description(const Node& node)
 {
+    if (node.part == Node::Part::Drawn) {
+        const DrawnPart* part = drawn_part_of(node);
+        return part ? out_text(part->description) : std::string();
+    }
     const win::Window* w = node.part == Node::Part::Window ? window_of(node) : nullptr;
-    if (!w || !is_message_box(*w)) return {};
+    if (!w) return {};
+    if (!is_message_box(*w)) return out_text(w->description);
     // A message box's message is its text control, read before its buttons.
     for (HWND h : w->children) {
         const win::Window* c = window_of(Node{h});

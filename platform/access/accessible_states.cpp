@@ -118,6 +118,7 @@ States states(const Node& node)
     case Node::Part::Drawn:
         s.visible = true;
         s.showing = window_showing(w);
+        s.focusable = node.part == Node::Part::Drawn && drawn_part_of(node)->button;
         break;
     case Node::Part::Menu:
         s.visible = s.focusable = true;

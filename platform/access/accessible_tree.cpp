@@ -175,7 +175,14 @@ Node focus()
         return {menu.window, Node::Part::Menu, menu.title};
     }
     const HWND focused = win::desktop().focus;
-    return window_of(Node{focused}) ? Node{focused} : Node{};
+    const win::Window* w = window_of(Node{focused});
+    if (!w) return {};
+    // Within a window holding it, the focus may lie on a button drawn there.
+    for (std::size_t i = 0; i < w->drawn_parts.size(); ++i) {
+        if (w->drawn_parts[i].button && w->drawn_parts[i].focused)
+            return {focused, Node::Part::Drawn, -1, static_cast<int>(i)};
+    }
+    return {focused};
 }
 
 Node labelled_by(const Node& node)

@@ -53,6 +53,7 @@ struct Window {
     HWND last_focus = nullptr;        // focus to give back when the window is activated again
     bool destroying = false;
     std::vector<access::DrawnPart> drawn_parts;  // what the program drew here and described
+    std::string description;                     // what the program says of it beyond its text
 
     bool is_child() const { return parent != nullptr; }
     bool visible() const;

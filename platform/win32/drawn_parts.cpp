@@ -10,4 +10,10 @@ void describe_drawn_picture(HWND, const RECT&, const char*) {}
 
 void describe_drawn_progress(HWND, const RECT&, int, int) {}
 
+void describe_drawn_button(HWND, const DrawnButton&) {}
+
+void forget_drawn_buttons(HWND) {}
+
+void describe_control(HWND, const char*) {}
+
 }  // namespace platform

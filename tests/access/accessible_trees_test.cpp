@@ -86,7 +86,10 @@ TEST_F(AccessibleTrees, TheMainWindowAReadingAndItsDialogs)
     choose(CMD_RUN);
     tree_of_dialog(SPREAD_PICKER_DIALOG, "spread_picker", [](Ui& ui, HWND d) { ui.click_control(d, IDOK); });
     tree_of_dialog(SHUFFLE_DIALOG, "shuffle_dialog", [](Ui& ui, HWND) { ui.key(VK_RETURN); });
-    next([](Ui& ui) { ui.click_client(main_window(ui), 130, 150); });
+    next([](Ui& ui) { ui.key(VK_TAB); });
+    next([](Ui& ui) { expect_reference_tree(access::tree_text(main_window(ui)), "main_window_reading"); });
+    // The first card pressed through its action opens its reading.
+    next([](Ui& ui) { EXPECT_TRUE(access::perform({main_window(ui), access::Node::Part::Drawn, -1, 0}, 0)); });
     tree_of_dialog(CARD_READING_DIALOG, "card_reading_dialog", [](Ui& ui, HWND d) { ui.click_control(d, 106); });
     EXPECT_EQ(run(), 1);
 }
@@ -103,7 +106,11 @@ TEST_F(AccessibleTrees, TheDesignerItsDialogsAndItsBoxes)
     tree_of_box("Important information about creating your spread...", "message_box_designer_help", IDOK);
     next([](Ui& ui) { ui.click_client(main_window(ui), 205, 15); });
     next([](Ui& ui) { ui.keypad(VK_NUMPAD5); });
-    tree_of_dialog(MEANING_EDITOR_DIALOG, "meaning_editor", [](Ui& ui, HWND d) { ui.click_control(d, 3); });
+    tree_of_dialog(MEANING_EDITOR_DIALOG, "meaning_editor", [](Ui& ui, HWND d) {
+        type_into(ui, d, 1199, "Where you stand");
+        ui.click_control(d, IDOK);
+    });
+    next([](Ui& ui) { expect_reference_tree(access::tree_text(main_window(ui)), "designer"); });
     choose(CMD_EXIT);
     tree_of_box("Save..", "message_box_save", IDNO);
     EXPECT_EQ(WinMain(make_instance(zarkane_resources()), nullptr, "", 1), 1);

@@ -37,6 +37,16 @@ const ActionCase action_cases[] = {
      [](ModelTest& t) { return access::selected_items(t.node(Spreads)).empty(); }},
     {"a menu item's activation", [](ModelTest& t) { return access::perform(t.menu_item(0, 0), 0); }, true,
      {{OpenCommand, 0}}, nothing_else},
+    {"a drawn button's click", [](ModelTest& t) {
+         DrawnButton card;
+         card.rect = {10, 10, 80, 139};
+         card.name = "The Star, reversed";
+         card.message = WM_COMMAND;
+         card.wParam = MAKEWPARAM(Keep, BN_CLICKED);
+         describe_drawn_button(t.dialog, card);
+         return access::perform({t.dialog, Node::Part::Drawn, -1, 0}, 0);
+     },
+     true, {{Keep, BN_CLICKED}}, nothing_else},
     {"a greyed menu item", [](ModelTest& t) { return access::perform(t.menu_item(0, 2), 0); }, false, {},
      nothing_else},
     {"a disabled button", [](ModelTest& t) { return access::perform(t.node(Off), 0); }, false, {}, nothing_else},

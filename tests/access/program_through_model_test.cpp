@@ -50,6 +50,14 @@ protected:
         });
     }
 
+    // The node of the last event of that kind heard; a null node for none.
+    Node last_heard(EventKind kind) const
+    {
+        for (auto e = heard.rbegin(); e != heard.rend(); ++e)
+            if (e->kind == kind) return e->node;
+        return {};
+    }
+
     std::vector<access::Event> heard;
     std::vector<std::string> bar;
 };
@@ -75,6 +83,15 @@ TEST_F(ThroughTheModel, RunsAReadingAndFollowsTheShufflesBar)
         for (int step = 1; step <= 14; ++step) steps.push_back(std::to_string(step) + " of 14");
         EXPECT_EQ(bar, steps);
         EXPECT_EQ(access::name({main_window(ui)}), "Quorvale Zarkane V2.03 - Two");
+        // The caption's change is heard, and the first card takes the focus.
+        const Node first{main_window(ui), Node::Part::Drawn, -1, 0};
+        EXPECT_EQ(last_heard(EventKind::NameChanged), Node{main_window(ui)});
+        EXPECT_EQ(last_heard(EventKind::FocusMoved), first);
+        EXPECT_EQ(access::focus(), first);
+        ui.key(VK_TAB);
+    });
+    next([this](Ui& ui) {
+        EXPECT_EQ(last_heard(EventKind::FocusMoved), (Node{main_window(ui), Node::Part::Drawn, -1, 1}));
     });
     EXPECT_EQ(run(), 1);
 }
