@@ -156,6 +156,18 @@ void DrawBitmap(HBITMAP bitmap, int top, int left, int width, int height)
     ReleaseDC(hWnd_sim_dialog, window);
 }
 
+void DrawNamedBitmap(HBITMAP bitmap, int top, int left, int width, int height, const char* name)
+{
+    DrawBitmap(bitmap, top, left, width, height);
+    BITMAP size;
+    if (!stored_size(bitmap, &size)) return;
+    // A negative extent reaches back from the origin, which it keeps.
+    const int x = width < 0 ? left + width + 1 : left;
+    const int y = height < 0 ? top + height + 1 : top;
+    const RECT box{x, y, x + (width < 0 ? -width : width), y + (height < 0 ? -height : height)};
+    describe_drawn_picture(hWnd_sim_dialog, box, name);
+}
+
 void GetBitmapHandles()
 {
     const int positions = position_count();

@@ -22,6 +22,8 @@ platform::HBITMAP LoadBitmapFile(const char* path);
 // Draws the whole bitmap into the box at (left, top) of width x height on the
 // current window; negative extents mirror. A NULL or released bitmap draws nothing.
 void DrawBitmap(platform::HBITMAP bitmap, int top, int left, int width, int height);
+// DrawBitmap, and the picture named for a screen reader by what it shows.
+void DrawNamedBitmap(platform::HBITMAP bitmap, int top, int left, int width, int height, const char* name);
 
 // Loads the pictures of the spread's positions, releasing those they replace.
 void GetBitmapHandles();

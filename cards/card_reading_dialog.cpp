@@ -55,9 +55,9 @@ void messages_cons()
 
     // 3. The picture, upright or turned half a circle; a sideways card too.
     if (usd[p]) {
-        DrawBitmap(BitmapHandle[p], 223, 119, -105, -194);
+        DrawNamedBitmap(BitmapHandle[p], 223, 119, -105, -194, name.c_str());
     } else {
-        DrawBitmap(BitmapHandle[p], 20, 15, 105, 194);
+        DrawNamedBitmap(BitmapHandle[p], 20, 15, 105, 194, name.c_str());
     }
 
     // 4.

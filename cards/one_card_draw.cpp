@@ -33,10 +33,11 @@ const StartValues picture_start(CardPicture);
 // reaching left and up from (83, 160).
 void draw_card_picture()
 {
+    const std::string name = get_card_title(CardNumber[0]);
     if (usd[0] == 1)
-        DrawBitmap(CardPicture, 160, 83, -StretchCardWidth, -StretchCardLength);
+        DrawNamedBitmap(CardPicture, 160, 83, -StretchCardWidth, -StretchCardLength, name.c_str());
     else
-        DrawBitmap(CardPicture, 30, 13, StretchCardWidth, StretchCardLength);
+        DrawNamedBitmap(CardPicture, 30, 13, StretchCardWidth, StretchCardLength, name.c_str());
 }
 
 }  // namespace

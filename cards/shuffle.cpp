@@ -110,4 +110,5 @@ void ProgressBarTarot(int x, int y, float width, int height, int steps, int step
     SelectClipRgn(dc, nullptr);
     DeleteObject(clip);
     ReleaseDC(hWnd_sim_dialog, dc);
+    describe_drawn_progress(hWnd_sim_dialog, {x, y, static_cast<int>(x + width), y + h}, step, steps);
 }

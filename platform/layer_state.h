@@ -22,10 +22,12 @@
 #include <any>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/access/accessible_model.h"
 #include "platform/commdlg/colour_well_state.h"
 #include "platform/controls/button_state.h"
 #include "platform/controls/control_registry.h"
@@ -83,6 +85,9 @@ struct LayerState {
     // (a pointer to the caller's) of each open dialog.
     DWORD common_dialog_error = 0;
     std::unordered_map<HWND, std::any> dialog_sessions;
+
+    // Who hears of the accessible model's events (a screen reader's bridge).
+    std::function<void(const access::Event&)> access_listener;
 
     // Files: closed when the world is replaced.
     crt::FileTable files;

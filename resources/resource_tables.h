@@ -9,3 +9,4 @@ std::vector<platform::DialogTemplate> zarkane_dialogs();
 std::vector<platform::MenuTemplate> zarkane_menus();
 std::vector<platform::CursorTemplate> zarkane_cursors();
 std::vector<platform::IconTemplate> zarkane_icons();
+std::vector<platform::DialogNameTemplate> zarkane_dialog_names();

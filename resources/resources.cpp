@@ -1,5 +1,5 @@
-// The program's resource bundle, built once from its dialog, menu, pointer
-// and icon tables.
+// The program's resource bundle, built once from its dialog, menu, pointer,
+// icon and dialog name tables.
 #include "resources/resources.h"
 
 #include "resources/resource_tables.h"
@@ -7,6 +7,6 @@
 const platform::ResourceBundle& zarkane_resources()
 {
     static const platform::ResourceBundle bundle{zarkane_dialogs(), zarkane_menus(), zarkane_cursors(),
-                                                 zarkane_icons()};
+                                                 zarkane_icons(), zarkane_dialog_names()};
     return bundle;
 }

@@ -4,8 +4,13 @@
 // the screen, children, actions and text, and raising an event when one of
 // them changes. It knows no accessibility library: a bridge beside a display
 // backend turns it into what the desktop's accessibility bus speaks.
+//
+// Every text it hands out is UTF-8, at most MAX_TEXT_BYTES long (cut at a
+// character's end) and free of NUL bytes: names and texts come from files a
+// user may share. Offsets into a text count its characters.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,8 +19,10 @@
 
 namespace platform::access {
 
+constexpr std::size_t MAX_TEXT_BYTES = 4096;
+
 enum class Role {
-    Application,
+    Application,  // the bridge's root above the top-level windows; no node has it
     Frame,        // the program's main window
     Dialog,
     Alert,        // a message box
@@ -25,12 +32,11 @@ enum class Role {
     Separator,
     PushButton,
     CheckBox,
-    RadioButton,
     Grouping,     // a group box, holding the controls inside it
     Label,        // a static text
     Entry,        // an edit field
     List,
-    ListItem,
+    ListItem,     // a list's line, or a colour well's swatch
     ProgressBar,
     Image,
     ColourWell,   // a grid of colour swatches
@@ -38,17 +44,23 @@ enum class Role {
 };
 
 // One object of the model: a window, or a part of one that has no window of
-// its own (the menu bar, a menu, a menu item, a list line). Parts are named
-// by indexes so that a node stays a plain value; a node whose window is gone
-// or whose index is out of range is stale and answers nothing.
+// its own (the menu bar, a menu, a menu item, a list line, something the
+// program draws itself and describes). Parts are named by indexes so that a
+// node stays a plain value; a node whose window is gone or whose index is out
+// of range is stale and answers nothing.
 struct Node {
-    enum class Part { Window, MenuBar, Menu, MenuItem, ListItem };
+    enum class Part { Window, MenuBar, Menu, MenuItem, ListItem, Drawn };
     HWND window = nullptr;
     Part part = Part::Window;
     int menu = -1;  // the menu bar's popup, for Menu and MenuItem
-    int item = -1;  // the item in that popup, or the list line
+    int item = -1;  // the item in that popup, the list line or swatch, or the drawn part
 
     bool operator==(const Node&) const = default;
+};
+
+// Nodes as keys of a hash table (a bridge's objects by node).
+struct NodeHash {
+    std::size_t operator()(const Node& node) const;
 };
 
 struct States {
@@ -82,17 +94,30 @@ std::vector<Node> top_levels();
 bool exists(const Node& node);
 Node parent(const Node& node);  // a top-level window's parent is a null node
 std::vector<Node> children(const Node& node);  // in tab (template) order
+int index_in_parent(const Node& node);         // -1 for a top-level window
+// The object that has the keyboard focus: a control, a window, or the
+// highlighted item of an open menu; a null node when the program has none.
+Node focus();
 
 Role role(const Node& node);
 std::string name(const Node& node);
 std::string description(const Node& node);
 States states(const Node& node);
 RECT extents(const Node& node);  // screen pixels, frame included for top levels
-// The keyboard shortcut a menu item or control shows, e.g. "Alt+S" or "Ctrl+O".
+// The label or group box whose text names an entry, list or colour well
+// without a caption of its own; a null node for any other.
+Node labelled_by(const Node& node);
+// The key of the letter a menu title, menu item or button underlines, as it
+// is pressed: "Alt+S" for a menu title or a dialog's button, "R" for an item
+// of an open menu; empty without one.
+std::string mnemonic(const Node& node);
+// The key a menu item names beside its text, e.g. "F1"; empty without one.
 std::string shortcut(const Node& node);
 
-// Actions, named as the accessibility bus names them ("click", "press",
-// "toggle", "activate"); performing one does what a click or the keyboard does.
+// Actions, named as the accessibility bus names them ("click", "toggle").
+// Performing one queues the input it stands for, so the program handles it
+// in its own loop, as it would a click; the call returns at once. False for
+// an object that cannot be used now (greyed, hidden, or under a modal box).
 std::vector<std::string> actions(const Node& node);
 bool perform(const Node& node, int action);
 bool grab_focus(const Node& node);
@@ -102,9 +127,10 @@ bool grab_focus(const Node& node);
 std::string text(const Node& node);
 int caret(const Node& node);
 void selection(const Node& node, int& start, int& end);
-bool set_text(const Node& node, const std::string& text);  // editable entries only
+bool set_text(const Node& node, const std::string& text);  // editable entries only; UTF-8
 
-// Lists: the selected lines, and choosing one as a click on it does.
+// Lists and colour wells: the selected lines, and choosing one as a click on
+// it does (its parent hears of it through its queue).
 std::vector<int> selected_items(const Node& node);
 bool select_item(const Node& node, int item);
 
@@ -119,6 +145,8 @@ enum class EventKind {
     WindowDestroyed,
     NameChanged,
     TextChanged,
+    CaretMoved,        // an edit's caret or selection
+    StateChanged,      // enabled, visible, greyed or read-only
     Toggled,           // a check box's checked state
     SelectionChanged,  // a list's selection
     ValueChanged,
@@ -130,14 +158,16 @@ struct Event {
 };
 
 // The one listener (the bridge); events are raised only while one is set,
-// so the model costs nothing when no screen reader asks.
+// so the model costs nothing when no screen reader asks. It is part of the
+// layer's world: a fresh world has none.
 void set_listener(std::function<void(const Event&)> listener);
 bool listening();
 void raise(EventKind kind, const Node& node);
 
 // The tree below a top-level window as text, one object a line, indented by
-// depth: role, name in quotes, and its true states. Tests compare it with
-// files kept beside the reference pictures.
+// depth: role, name in quotes, what else it says (description, shortcut,
+// text, value) and its true states. Tests compare it with files kept beside
+// the reference pictures.
 std::string tree_text(HWND top_level);
 
 }  // namespace platform::access

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/access/layer_events.h"
 #include "platform/commdlg/colour_well_state.h"
 #include "platform/commdlg/picture_controls.h"
 #include "platform/controls/control_registry.h"
@@ -19,7 +20,9 @@ controls::ControlRegistry<ColourWell>& wells() { return layer_state().colour_wel
 
 int rows_of(const ColourWell& well) { return (static_cast<int>(well.colours.size()) + well.columns - 1) / well.columns; }
 
-RECT cell_rect(HWND hwnd, const ColourWell& well, int index)
+}  // namespace
+
+RECT colour_well_cell(HWND hwnd, const ColourWell& well, int index)
 {
     const RECT client = controls::client_rect(hwnd);
     const int rows = std::max(rows_of(well), 1);
@@ -31,13 +34,15 @@ RECT cell_rect(HWND hwnd, const ColourWell& well, int index)
                            (row + 1) * h / rows);
 }
 
+namespace {
+
 void draw(HWND hwnd, HDC hdc)
 {
     const ColourWell& well = wells().at(hwnd);
     look::ColourWellPicture picture;
     picture.client = controls::client_rect(hwnd);
     for (int i = 0; i < static_cast<int>(well.colours.size()); ++i)
-        picture.cells.push_back(cell_rect(hwnd, well, i));
+        picture.cells.push_back(colour_well_cell(hwnd, well, i));
     picture.colours = &well.colours;
     picture.selection = well.selection;
     picture.focused = GetFocus() == hwnd;
@@ -54,8 +59,11 @@ void choose(HWND hwnd, int index)
     ColourWell& well = wells().at(hwnd);
     if (index < 0 || index >= static_cast<int>(well.colours.size()))
         return;
+    const bool changed = well.selection != index;
     well.selection = index;
     update(hwnd);
+    if (changed)
+        access::raise_for_window(access::EventKind::SelectionChanged, hwnd);
     controls::notify_parent(hwnd, BN_CLICKED);
 }
 
@@ -87,7 +95,7 @@ LRESULT colour_well_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         const int x = static_cast<std::int16_t>(LOWORD(static_cast<std::uintptr_t>(lParam)));
         const int y = static_cast<std::int16_t>(HIWORD(static_cast<std::uintptr_t>(lParam)));
         for (int i = 0; i < static_cast<int>(well.colours.size()); ++i)
-            if (rect_contains(cell_rect(hwnd, well, i), x, y))
+            if (rect_contains(colour_well_cell(hwnd, well, i), x, y))
                 choose(hwnd, i);
         return 0;
     }
@@ -116,12 +124,18 @@ LRESULT colour_well_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         well.colours = *reinterpret_cast<const std::vector<COLORREF>*>(lParam);
         well.selection = -1;
         update(hwnd);
+        access::raise_for_window(access::EventKind::ChildrenChanged, hwnd);
         return 0;
     }
-    case CW_SETSELECTION:
-        wells().at(hwnd).selection = static_cast<int>(wParam);
+    case CW_SETSELECTION: {
+        int& selection = wells().at(hwnd).selection;
+        const bool changed = selection != static_cast<int>(wParam);
+        selection = static_cast<int>(wParam);
         update(hwnd);
+        if (changed)
+            access::raise_for_window(access::EventKind::SelectionChanged, hwnd);
         return 0;
+    }
     case CW_GETSELECTION:
         return wells().at(hwnd).selection;
     case CW_SETCOLOUR: {

@@ -14,4 +14,7 @@ struct ColourWell {
     int selection = -1;
 };
 
+// Where a swatch lies in the well's client area.
+RECT colour_well_cell(HWND hwnd, const ColourWell& well, int index);
+
 }  // namespace platform::commdlg

@@ -6,7 +6,7 @@ namespace platform::commdlg {
 HINSTANCE commdlg_instance()
 {
     static const ResourceBundle bundle{
-        {message_box_template(), colour_chooser_template(), file_chooser_template()}, {}, {}, {}};
+        {message_box_template(), colour_chooser_template(), file_chooser_template()}, {}, {}, {}, {}};
     return make_instance(bundle);
 }
 

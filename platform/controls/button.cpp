@@ -3,6 +3,7 @@
 // mouse inside the button or of Space; group boxes send nothing.
 #include <cstdint>
 
+#include "platform/access/layer_events.h"
 #include "platform/controls/button_state.h"
 #include "platform/controls/control_procs.h"
 #include "platform/controls/control_registry.h"
@@ -110,6 +111,7 @@ void click(HWND hwnd)
         ButtonState& state = buttons().at(hwnd);
         state.checked = !state.checked;
         update(hwnd);
+        access::raise_for_window(access::EventKind::Toggled, hwnd);
     }
     notify_parent(hwnd, BN_CLICKED);
 }
@@ -229,6 +231,7 @@ LRESULT button_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             if (state.checked != checked) {
                 state.checked = checked;
                 update(hwnd);
+                access::raise_for_window(access::EventKind::Toggled, hwnd);
             }
         }
         return 0;

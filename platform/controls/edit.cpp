@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/access/layer_events.h"
 #include "platform/controls/control_procs.h"
 #include "platform/controls/control_registry.h"
 #include "platform/controls/control_support.h"
@@ -54,6 +55,7 @@ void moved(HWND hwnd, EditState& state)
 {
     edit_show_caret(hwnd, state);
     update(hwnd);
+    access::raise_for_window(access::EventKind::CaretMoved, hwnd);
 }
 
 // After every change of the text: keep the window manager's copy in step,
@@ -66,6 +68,7 @@ void changed(HWND hwnd, EditState& state)
     edit_show_caret(hwnd, state);
     notify_parent(hwnd, EN_UPDATE);
     update(hwnd);
+    access::raise_for_window(access::EventKind::CaretMoved, hwnd);
     notify_parent(hwnd, EN_CHANGE);
 }
 
@@ -332,6 +335,7 @@ LRESULT edit_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case EM_SETREADONLY:
         state_of(hwnd).read_only = wParam != 0;
         update(hwnd);
+        access::raise_for_window(access::EventKind::StateChanged, hwnd);
         return TRUE;
     default:
         break;

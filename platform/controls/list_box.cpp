@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/access/layer_events.h"
 #include "platform/clock.h"
 #include "platform/controls/control_procs.h"
 #include "platform/controls/control_registry.h"
@@ -54,6 +55,8 @@ void select(HWND hwnd, int index, bool by_user)
     state.selection = index;
     list_box_show(hwnd, state, index);
     update(hwnd);
+    if (changed)
+        access::raise_for_window(access::EventKind::SelectionChanged, hwnd);
     if (by_user && changed && notifies(hwnd))
         notify_parent(hwnd, LBN_SELCHANGE);
 }
@@ -170,6 +173,7 @@ LRESULT add_string(HWND hwnd, const char* text)
     // Marked for the next paint, not painted at once: a list filled line by
     // line costs one paint, not one a line.
     InvalidateRect(hwnd, nullptr, FALSE);
+    access::raise_for_window(access::EventKind::ChildrenChanged, hwnd);
     return index;
 }
 
@@ -231,6 +235,7 @@ LRESULT list_box_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         state.selection = -1;
         state.vscroll.set_position(0);
         update(hwnd);
+        access::raise_for_window(access::EventKind::ChildrenChanged, hwnd);
         return 0;
     }
     case LB_SETCURSEL: {

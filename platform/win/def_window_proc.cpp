@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/access/layer_events.h"
 #include "platform/gdi/rect.h"
 #include "platform/keyboard.h"
 #include "platform/messages.h"
@@ -25,6 +26,7 @@ LRESULT set_text(HWND hwnd, const char* text)
     if (!w) return FALSE;
     w->text = text ? text : "";
     if (!w->is_child()) refresh_nonclient(hwnd);
+    access::raise_text_changed(hwnd);
     return TRUE;
 }
 

@@ -14,6 +14,7 @@ struct Desktop {
     HWND active = nullptr;
     HWND capture = nullptr;
     HWND program_window = nullptr;  // the first top-level window: its caption and icon are the OS window's
+    HWND loop_window = nullptr;     // the window whose messages the program's latest GetMessageA took (null: all)
     POINT pointer{};
     HCURSOR shown_cursor = nullptr;
     bool cursor_shown_once = false;

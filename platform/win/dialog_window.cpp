@@ -81,7 +81,7 @@ HWND CreateDialogParamA(HINSTANCE instance, int templateId, HWND owner, DLGPROC 
 
     CreateParams p;
     p.class_name = DIALOG_CLASS_NAME;
-    p.text = t->caption;
+    p.text = portable::dialog_window_text(*bundle, *t);
     p.style = style;
     p.rect = {at.x, at.y, at.x + size.cx, at.y + size.cy};
     p.parent_or_owner = owner;

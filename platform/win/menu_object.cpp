@@ -5,6 +5,7 @@
 #include <cctype>
 #include <memory>
 
+#include "platform/access/layer_events.h"
 #include "platform/gdi/rect.h"
 #include "platform/layer_state.h"
 #include "platform/look/pixel_look.h"
@@ -155,6 +156,7 @@ int EnableMenuItem(HMENU menu, UINT itemId, UINT flags)
     const int previous = item->grayed ? static_cast<int>(MF_GRAYED) : 0;
     item->grayed = (flags & (MF_GRAYED | MF_DISABLED)) != 0;
     win::redraw_open_popup();
+    if (item->grayed != (previous != 0)) access::raise_menu_item_changed(menu, static_cast<int>(itemId));
     return previous;
 }
 

@@ -56,6 +56,15 @@ bool menu_is_tracking();
 // below its caption's icon; a chosen item sends WM_SYSCOMMAND(SC_..., 0).
 // From the keyboard, the first item that can be chosen starts selected.
 void track_system_menu(HWND topLevel, bool byKeyboard);
+// Where the open menu of a menu bar stands (the system menu is left out):
+// the title selected, whether its list is open, and the item highlighted.
+struct MenuPosition {
+    HWND window = nullptr;  // null while no menu bar's menu is open
+    int title = -1;
+    bool open = false;
+    int item = -1;
+};
+MenuPosition open_menu_position();
 // The title of a '&' mnemonic letter (case-insensitive), -1 when none.
 int menu_title_for_mnemonic(const Menu& menu, int ch);
 

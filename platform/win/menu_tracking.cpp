@@ -5,12 +5,14 @@
 #include <memory>
 #include <optional>
 
+#include "platform/access/layer_events.h"
 #include "platform/gdi/rect.h"
 #include "platform/layer_state.h"
 #include "platform/look/menu_look.h"
 #include "platform/messages.h"
 #include "platform/queue.h"
 #include "platform/window.h"
+#include "platform/win/desktop.h"
 #include "platform/win/menu_object.h"
 #include "platform/win/nonclient.h"
 #include "platform/win/screen.h"
@@ -27,6 +29,7 @@ struct MenuTracking {
     std::unique_ptr<gdi::Surface> popup;
     std::optional<MenuPopup> system;  // the system menu, which has no bar
     POINT system_at{};
+    access::Node announced;  // the title or item last told to the accessible model's listener as focused
 };
 
 namespace {
@@ -47,10 +50,24 @@ PopupLayout layout_of(const MenuTracking& t, const Window& w)
     return t.system ? layout_popup(*t.system, t.system_at) : popup_layout(w, t.title);
 }
 
+// A screen reader follows the highlight through the menu bar's menus as it
+// follows the focus.
+void announce(MenuTracking& t)
+{
+    if (t.system || !access::listening()) return;
+    const access::Node now = t.open && t.item >= 0
+                                 ? access::Node{t.window, access::Node::Part::MenuItem, t.title, t.item}
+                                 : access::Node{t.window, access::Node::Part::Menu, t.title};
+    if (now == t.announced) return;
+    t.announced = now;
+    access::raise(access::EventKind::FocusMoved, now);
+}
+
 void redraw(MenuTracking& t)
 {
     Window* w = find(t.window);
     if (!w) return;
+    announce(t);
     draw_menu_bar(*w);
     const MenuPopup* popup = current_popup(t);
     if (!t.open || !popup) {
@@ -279,6 +296,13 @@ void redraw_open_popup()
 
 bool menu_is_tracking() { return open_menu() != nullptr; }
 
+MenuPosition open_menu_position()
+{
+    const MenuTracking* t = open_menu();
+    if (!t || t->system) return {};
+    return {t->window, t->title, t->open, t->item};
+}
+
 namespace {
 
 // The open menu's hold on the layer: the tracking pointer, the capture and
@@ -286,7 +310,7 @@ namespace {
 // loop left by an exception leaves no menu half open.
 class TrackingScope {
 public:
-    explicit TrackingScope(MenuTracking& t) : m_window(t.window)
+    explicit TrackingScope(MenuTracking& t) : m_window(t.window), m_announced(t.announced)
     {
         open_menu() = &t;
         SetCapture(m_window);
@@ -297,12 +321,16 @@ public:
         set_overlay(nullptr, {}, nullptr);
         if (GetCapture() == m_window) ReleaseCapture();
         if (Window* again = find(m_window)) draw_menu_bar(*again);
+        // The focus the menu took back to where it has stayed.
+        if (m_announced.window && find(desktop().focus))
+            access::raise(access::EventKind::FocusMoved, access::Node{desktop().focus});
     }
     TrackingScope(const TrackingScope&) = delete;
     TrackingScope& operator=(const TrackingScope&) = delete;
 
 private:
     HWND m_window;
+    const access::Node& m_announced;
 };
 
 // Runs the open menu until it is left; the id of the chosen item, or 0.

@@ -134,6 +134,7 @@ BOOL GetMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax)
     MSG scratch;
     if (!msg) msg = &scratch;
     auto& backend = backend::current_backend();
+    win::desktop().loop_window = hwnd;
     for (;;) {
         if (hwnd && !win::find(hwnd)) {
             *msg = MSG{};

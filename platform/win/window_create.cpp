@@ -1,6 +1,7 @@
 // Creating and destroying windows.
 #include <algorithm>
 
+#include "platform/access/layer_events.h"
 #include "platform/backend/backend.h"
 #include "platform/gdi.h"
 #include "platform/gdi/rect.h"
@@ -66,6 +67,9 @@ HWND create_window(const CreateParams& p)
         find(h)->style |= WS_VISIBLE;
         invalidate(*find(h), nullptr, false);
     }
+    // A control added to a window on show (not one of a dialog being built).
+    const Window* holder = find(find(h)->parent);
+    if (holder && really_visible(*holder)) access::raise_for_window(access::EventKind::ChildrenChanged, holder->handle);
     return h;
 }
 
@@ -110,11 +114,13 @@ void forget_window(HWND h)
     if (top_level) {
         d.z_order.erase(std::remove(d.z_order.begin(), d.z_order.end(), h), d.z_order.end());
         mark_screen_dirty(old);
+        access::raise_for_window(access::EventKind::WindowDestroyed, h);
     }
     remove_window(h);
     if (!top_level) {
         const Window* p = find(parent);
-        if (was_visible && p && !p->destroying) uncover(parent, old);
+        if (p && !p->destroying) access::raise_for_window(access::EventKind::ChildrenChanged, parent);
+        if (was_visible && find(parent) && !find(parent)->destroying) uncover(parent, old);
         return;
     }
     if (d.program_window == h) d.program_window = nullptr;

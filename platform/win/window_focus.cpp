@@ -2,6 +2,7 @@
 // owner), keyboard focus, mouse capture and enabling.
 #include <algorithm>
 
+#include "platform/access/layer_events.h"
 #include "platform/messages.h"
 #include "platform/queue.h"
 #include "platform/window.h"
@@ -60,9 +61,13 @@ void activate(HWND topLevel, bool restoreFocus)
         if (find(old)) {
             refresh_nonclient(old);
             SendMessageA(old, WM_ACTIVATE, WA_INACTIVE, reinterpret_cast<LPARAM>(topLevel));
+            if (find(old)) access::raise_for_window(access::EventKind::WindowDeactivated, old);
         }
         refresh_nonclient(topLevel);
         SendMessageA(topLevel, WM_ACTIVATE, WA_ACTIVE, reinterpret_cast<LPARAM>(old));
+        // A window activated before it is shown is told of when it shows.
+        if (d.active == topLevel && really_visible(*find(topLevel)))
+            access::raise_for_window(access::EventKind::WindowActivated, topLevel);
     }
     if (!restoreFocus || d.active != topLevel) return;
     if (is_same_or_descendant(topLevel, d.focus)) return;
@@ -94,6 +99,7 @@ void deactivate(HWND topLevel, HWND owner)
     Desktop& d = desktop();
     if (d.active != topLevel) return;
     d.active = nullptr;
+    if (find(topLevel)) access::raise_for_window(access::EventKind::WindowDeactivated, topLevel);
     activate_next(owner);
 }
 
@@ -120,6 +126,8 @@ HWND SetFocus(HWND hwnd)
     d.focus = hwnd;
     if (win::find(old)) SendMessageA(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hwnd), 0);
     if (d.focus == hwnd) SendMessageA(hwnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
+    if (d.focus == hwnd && win::really_visible(*win::find(hwnd)))
+        access::raise_for_window(access::EventKind::FocusMoved, hwnd);
     return old;
 }
 
@@ -160,6 +168,7 @@ BOOL EnableWindow(HWND hwnd, BOOL enable)
         if (win::desktop().capture == hwnd) win::desktop().capture = nullptr;
     }
     SendMessageA(hwnd, WM_ENABLE, enable ? 1 : 0, 0);
+    access::raise_for_window(access::EventKind::StateChanged, hwnd);
     if (win::Window* again = win::find(hwnd); again && again->is_child()) InvalidateRect(hwnd, nullptr, FALSE);
     return was_disabled;
 }

@@ -2,6 +2,7 @@
 // window under a point.
 #include <algorithm>
 
+#include "platform/access/layer_events.h"
 #include "platform/gdi/rect.h"
 #include "platform/look/pixel_look.h"
 #include "platform/messages.h"
@@ -126,12 +127,14 @@ BOOL ShowWindow(HWND hwnd, int cmdShow)
             const RECT old = w->rect;
             if (win::is_same_or_descendant(hwnd, win::desktop().focus)) SetFocus(win::top_level_of(w)->handle);
             win::uncover(parent, old);
+            access::raise_for_window(access::EventKind::StateChanged, hwnd);
             return TRUE;
         }
         if (was_visible) return TRUE;
         w->style |= WS_VISIBLE;
         win::invalidate(*w, nullptr, false);
         win::paint_now(hwnd);
+        access::raise_for_window(access::EventKind::StateChanged, hwnd);
         return FALSE;
     }
     using win::ShowState;
@@ -142,6 +145,7 @@ BOOL ShowWindow(HWND hwnd, int cmdShow)
         if (!was_visible) return FALSE;
         w->style &= ~WS_VISIBLE;
         win::mark_screen_dirty(w->rect);
+        access::raise_for_window(access::EventKind::StateChanged, hwnd);
         win::deactivate(hwnd, w->owner);
         return TRUE;
     }
@@ -196,6 +200,17 @@ BOOL ShowWindow(HWND hwnd, int cmdShow)
     win::mark_screen_dirty(w->rect);
     if (resized || state_changed) win::send_size(hwnd);
     if (!win::find(hwnd)) return was_visible;
+    if (!was_visible) {
+        // What happened to it while it was hidden (a dialog's activation and
+        // focus while it was being built) is told now, in the order it shows.
+        access::raise_for_window(access::EventKind::WindowShown, hwnd);
+        const win::Desktop& d = win::desktop();
+        if (d.active == hwnd) {
+            access::raise_for_window(access::EventKind::WindowActivated, hwnd);
+            if (win::is_same_or_descendant(hwnd, d.focus) && win::really_visible(*win::find(d.focus)))
+                access::raise_for_window(access::EventKind::FocusMoved, d.focus);
+        }
+    }
     if (cmdShow == SW_MINIMIZE || cmdShow == SW_SHOWMINIMIZED)
         win::deactivate(hwnd, w->owner);
     else

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/access/drawn_part.h"
 #include "platform/gdi/surface.h"
 #include "platform/types.h"
 #include "platform/win/handle_table.h"
@@ -51,6 +52,7 @@ struct Window {
     bool restore_maximised = false;   // a minimised window that was maximised returns maximised
     HWND last_focus = nullptr;        // focus to give back when the window is activated again
     bool destroying = false;
+    std::vector<access::DrawnPart> drawn_parts;  // what the program drew here and described
 
     bool is_child() const { return parent != nullptr; }
     bool visible() const;

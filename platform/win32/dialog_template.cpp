@@ -45,7 +45,7 @@ short clamp_short(int v) { return static_cast<short>(v < -32768 ? -32768 : v > 3
 
 }  // namespace
 
-std::vector<WORD> build_dialog_template(const DialogTemplate& t)
+std::vector<WORD> build_dialog_template(const DialogTemplate& t, const char* windowText)
 {
     std::vector<WORD> out;
     put_dword(out, t.style & ~WS_CHILD);
@@ -54,7 +54,7 @@ std::vector<WORD> build_dialog_template(const DialogTemplate& t)
     for (int v : {t.x, t.y, t.cx, t.cy}) out.push_back(static_cast<WORD>(clamp_short(v)));
     out.push_back(0);  // no menu resource
     out.push_back(0);  // the dialog class
-    put_text(out, t.caption);
+    put_text(out, windowText);
     if (t.style & DS_SETFONT) {
         out.push_back(static_cast<WORD>(t.pointSize));
         put_text(out, windows_face(t.fontName));

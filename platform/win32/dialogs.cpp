@@ -48,7 +48,7 @@ HWND CreateDialogParamA(HINSTANCE instance, int templateId, HWND owner, DLGPROC 
     const ResourceBundle* bundle = instance_resources(instance);
     const DialogTemplate* t = bundle ? portable::find_template(bundle->dialogs, templateId) : nullptr;
     if (!t) return nullptr;
-    const std::vector<WORD> bytes = win32::build_dialog_template(*t);
+    const std::vector<WORD> bytes = win32::build_dialog_template(*t, portable::dialog_window_text(*bundle, *t));
     DialogStart start{dialogProc, param, t, menu_of(*bundle, t->menuId)};
     const ::HWND dialog =
         ::CreateDialogIndirectParamA(win32::module_instance(), reinterpret_cast<LPCDLGTEMPLATEA>(bytes.data()),

@@ -33,6 +33,7 @@ const ResourceBundle& bundle()
         {},
         {},
         {},
+        {},
     };
     return b;
 }

@@ -42,6 +42,7 @@ const ResourceBundle& bundle()
            {"&Help", {{"&About", ABOUT, false}}}}}},
         {},
         {},
+        {},
     };
     return b;
 }

@@ -30,6 +30,7 @@ const ResourceBundle& duplicates()
         {},
         {},
         {},
+        {},
     };
     return b;
 }

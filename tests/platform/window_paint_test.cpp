@@ -28,6 +28,7 @@ const ResourceBundle& bundle()
         {},
         {{7, 3, 4, {"##", "#"}}},
         {},
+        {},
     };
     return b;
 }

@@ -29,6 +29,7 @@ void use_test_dialogs()
         {},
         {},
         {},
+        {},
     };
     hInst2 = make_instance(bundle);
 }

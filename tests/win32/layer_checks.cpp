@@ -82,6 +82,7 @@ void dialogs_are_built_from_our_templates()
     bundle.menus.push_back({1, {{"&Spread", {{"&Run", 901, false}, {nullptr, 0, false}, {"&HTMLise", 907, true}}}}});
     bundle.cursors.push_back({3, 9, 15, {"#o~."}});
     bundle.icons.push_back({2, 2, 2, {{'r', RGB(255, 0, 0)}}, {"r ", " r"}});
+    bundle.dialogNames.push_back({8, "Large"});
     const HINSTANCE instance = make_instance(bundle);
 
     const HWND dialog = CreateDialogParamA(instance, 7, nullptr, dialog_proc, 1234);
@@ -103,6 +104,9 @@ void dialogs_are_built_from_our_templates()
     const HWND large = CreateDialogParamA(instance, 8, dialog, nullptr, 0);
     GetClientRect(large, &client);
     check(client.right == 135 && client.bottom == 100, "60 x 40 units of Nosferatu 12 are 135 x 100 pixels");
+    char name[16] = "";
+    GetWindowTextA(large, name, sizeof name);
+    check(std::string(name) == "Large", "a dialog without a caption has the name its bundle gives it as window text");
     check(CreateDialogParamA(instance, 99, nullptr, nullptr, 0) == nullptr, "an unknown template makes no dialog");
 
     check(LoadCursorA(instance, 3) != nullptr && LoadCursorA(instance, 4) == nullptr, "pointers come from their rows");

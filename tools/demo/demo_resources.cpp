@@ -56,6 +56,7 @@ const ResourceBundle& demo_resources()
                  "      rrrr      ",
              }},
         },
+        {},
     };
     return bundle;
 }

@@ -5,6 +5,7 @@
 #include "platform/commdlg.h"
 #include "platform/crt.h"
 #include "platform/dialog.h"
+#include "platform/drawn_parts.h"
 #include "platform/gdi.h"
 #include "platform/keyboard.h"
 #include "platform/menu.h"

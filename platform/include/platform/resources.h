@@ -20,11 +20,18 @@ struct DialogTemplate {
     int id;
     int x, y, cx, cy;  // dialog units; the size is the client area
     DWORD style;
-    const char* caption;
+    const char* caption;  // "" for a dialog without a caption bar
     const char* fontName;  // with DS_SETFONT
     int pointSize;
     int menuId;  // 0 for none
     std::vector<DialogControlTemplate> controls;
+};
+
+// What a dialog without a caption bar is called where it is named without
+// being drawn: its window text, which a screen reader speaks as its name.
+struct DialogNameTemplate {
+    int id;  // the dialog's
+    const char* name;
 };
 
 struct MenuItemTemplate {
@@ -69,6 +76,7 @@ struct ResourceBundle {
     std::vector<MenuTemplate> menus;
     std::vector<CursorTemplate> cursors;
     std::vector<IconTemplate> icons;
+    std::vector<DialogNameTemplate> dialogNames;
 };
 
 // The instance handle that names the bundle; the bundle must outlive its use.
