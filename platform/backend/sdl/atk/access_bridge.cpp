@@ -16,6 +16,8 @@
 namespace platform::backend::atk {
 namespace {
 
+constexpr guint greeting_delay_ms = 500;
+
 // Events that say "look again" are kept once; the others in full, in order.
 bool kept_once(access::EventKind kind)
 {
@@ -42,6 +44,7 @@ AccessBridge::AccessBridge(std::function<void()> wake, std::function<RECT(const 
 
 AccessBridge::~AccessBridge()
 {
+    if (m_greeting != 0) g_source_remove(m_greeting);
     if (m_teller) access::set_listener(nullptr);
     m_pump.reset();
 }
@@ -92,6 +95,15 @@ void AccessBridge::start()
     if (atk_bridge_adaptor_init(nullptr, nullptr) != 0) return;
     m_pump = std::move(pump);
     m_teller = std::make_unique<EventTeller>();
+    // atk-bridge sends only the events a reader listens for, and learns which
+    // those are from the bus a moment after it joined: where the user is is
+    // told once that is known.
+    m_greeting = g_timeout_add(greeting_delay_ms, [](gpointer self) -> gboolean {
+        auto* bridge = static_cast<AccessBridge*>(self);
+        bridge->m_greeting = 0;
+        bridge->m_teller->tell_where_the_user_is();
+        return G_SOURCE_REMOVE;
+    }, this);
     access::set_listener([this](const access::Event& event) {
         Raised raised{event, {}, false};
         if (event.kind == access::EventKind::ValueChanged) raised.valued = access::value(event.node, raised.value);

@@ -63,6 +63,7 @@ private:
     };
     std::vector<Raised> m_events;
     bool m_looked = false;
+    unsigned m_greeting = 0;  // the GLib source that tells where the user is, once
 };
 
 }  // namespace platform::backend::atk

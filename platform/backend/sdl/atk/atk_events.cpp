@@ -99,12 +99,26 @@ gint index_of(const std::vector<access::Node>& nodes, const access::Node& node)
 
 EventTeller::EventTeller() : m_top_levels(access::top_levels()), m_focus(access::focus()) {}
 
+void EventTeller::tell_where_the_user_is()
+{
+    for (const access::Node& top : m_top_levels) {
+        if (access::states(top).active) tell({access::EventKind::WindowActivated, top}, nullptr);
+    }
+    tell_focus(access::focus());
+}
+
 void EventTeller::tell(const access::Event& event, const access::Value* value)
 {
     const access::Node& node = event.node;
     switch (event.kind) {
-    case access::EventKind::WindowShown: tell_window_shown(node); return;
-    case access::EventKind::WindowDestroyed: tell_window_destroyed(node); return;
+    case access::EventKind::WindowShown:
+        tell_window_shown(node);
+        tell_every_state();
+        return;
+    case access::EventKind::WindowDestroyed:
+        tell_window_destroyed(node);
+        tell_every_state();
+        return;
     case access::EventKind::FocusMoved: tell_focus(node); return;
     case access::EventKind::WindowActivated:
     case access::EventKind::WindowDeactivated: {
@@ -113,6 +127,7 @@ void EventTeller::tell(const access::Event& event, const access::Value* value)
         if (!object) return;
         g_signal_emit_by_name(object, active ? "activate" : "deactivate");
         tell_state(object, *node_data(object), ATK_STATE_ACTIVE);
+        tell_every_state();
         return;
     }
     default: break;
@@ -154,6 +169,13 @@ void EventTeller::tell_window_destroyed(const access::Node& node)
     }
     forget_window(node.window);
     if (m_focus.window == node.window) m_focus = {};
+}
+
+void EventTeller::tell_every_state()
+{
+    for_each_object([](AtkObject* object, NodeObjectData& d) {
+        if (access::exists(d.node)) tell_states(object, d);
+    });
 }
 
 void EventTeller::tell_focus(const access::Node& node)

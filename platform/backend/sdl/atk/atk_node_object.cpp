@@ -227,6 +227,11 @@ AtkObject* known_object(const access::Node& node)
     return found == table().end() ? nullptr : found->second.get();
 }
 
+void for_each_object(const std::function<void(AtkObject*, NodeObjectData&)>& visit)
+{
+    for (auto& [node, object] : table()) visit(object.get(), data_of(object.get()));
+}
+
 NodeObjectData* node_data(gpointer object)
 {
     return object && G_TYPE_CHECK_INSTANCE_TYPE(object, qz_node_object_get_type()) ? &data_of(ATK_OBJECT(object))

@@ -45,6 +45,8 @@ struct NodeObjectData {
 AtkObject* object_for(const access::Node& node);
 // The object made for a node before; null when none was.
 AtkObject* known_object(const access::Node& node);
+// Every object of the table, with what it keeps.
+void for_each_object(const std::function<void(AtkObject*, NodeObjectData&)>& visit);
 // What one of the node objects keeps; null for any other object.
 NodeObjectData* node_data(gpointer object);
 // The node's children, listed once per answering round.
