@@ -121,7 +121,11 @@ def reading(title):
     picker = wait_for("spread picker", lambda: top_level(app, pyatspi.ROLE_DIALOG, "Choose a Spread"))
     spreads = child_of(picker, pyatspi.ROLE_LIST) or fail("the picker has no list")
     lines = [line.name for line in children(spreads)]
-    print(f"picker \"{picker.name}\": {lines}")
+    print(f"picker \"{picker.name}\": {[line[:60] for line in lines]}")
+    # Titles come from files anyone may share: what the bus carries is cut.
+    longest = max(len(line.encode()) for line in lines)
+    if longest > 4096:
+        fail(f"a list line of {longest} bytes reached the bus")
     if title not in lines:
         fail(f"the picker does not list \"{title}\"")
     line = lines.index(title)

@@ -6,7 +6,8 @@
 # and the buttons' actions, follows the shuffle's progress bar and reads the
 # caption; then it reads every control of the setup dialog and toggles a
 # check box, hearing the change as an event. Started where no session bus is
-# named, the program starts as before: no message on stderr.
+# named, the program starts as before: no message on stderr. A spread file of
+# a megabyte's title and meaning with a NUL byte reaches the bus cut short.
 set -uo pipefail
 if [ -z "${ZQ_ACCESS_SESSION:-}" ]; then
   command -v dbus-run-session >/dev/null || { echo "SKIP: dbus-run-session is missing (scripts/install-deps installs dbus)"; exit 77; }
@@ -28,6 +29,17 @@ printf 'version=2030\r\ntitle=Two cards\r\ncard0x=200\r\ncard0y=200\r\nhorizonta
   >"$folder/TWO.ZKS"
 printf 'version=2030\r\ntitle=Three of a kind\r\ncard0x=100\r\ncard0y=200\r\nhorizontal0=0\r\ncard1x=300\r\ncard1y=200\r\nhorizontal1=0\r\ncard2x=500\r\ncard2y=200\r\nhorizontal2=0\r\nNumCards=3\r\n' \
   >"$folder/THREE.ZKS"
+# A shared file that is no spread a person wrote: a title of a megabyte with a
+# NUL byte in it, and a meaning as long. The picker lists it; what reaches the
+# bus is cut (access_check.py reading checks every line's name).
+{
+  printf 'version=2030\r\ntitle=Huge'
+  printf '\0'
+  head -c 1048576 /dev/zero | tr '\0' 'x'
+  printf '\r\ncardmeaning0='
+  head -c 1048576 /dev/zero | tr '\0' 'm'
+  printf '*\r\ncard0x=10\r\ncard0y=10\r\nhorizontal0=0\r\nNumCards=1\r\n'
+} >"$folder/HUGE.ZKS"
 
 # Waits until the program shows a window.
 await_window() {
