@@ -114,23 +114,30 @@ std::string mnemonic(const Node& node);
 // The key a menu item names beside its text, e.g. "F1"; empty without one.
 std::string shortcut(const Node& node);
 
-// Actions, named as the accessibility bus names them ("click", "toggle").
-// Performing one queues the input it stands for, so the program handles it
-// in its own loop, as it would a click; the call returns at once. False for
-// an object that cannot be used now (greyed, hidden, or under a modal box).
+// Actions, named as the accessibility bus names them: "click" for a push
+// button or menu item, "toggle" for a check box. Performing one queues the
+// input it stands for, so the program handles it in its own loop, as it
+// would a click; the call returns at once. False for an object that cannot
+// be used now (greyed, hidden, or under a modal box).
 std::vector<std::string> actions(const Node& node);
 bool perform(const Node& node, int action);
-bool grab_focus(const Node& node);
+bool grab_focus(const Node& node);  // a focusable control takes the focus now
 
 // Text an object shows (a label's, an edit's), the caret and the selection
 // as character offsets.
 std::string text(const Node& node);
-int caret(const Node& node);
+int caret(const Node& node);  // -1 for an object without one
 void selection(const Node& node, int& start, int& end);
-bool set_text(const Node& node, const std::string& text);  // editable entries only; UTF-8
+// Selects an entry's characters from start to end, the caret at end (at
+// start == end, only the caret moves).
+bool set_selection(const Node& node, int start, int end);
+// Replaces an editable entry's text (UTF-8) now, as typing over all of it
+// does: its parent hears of the change at once.
+bool set_text(const Node& node, const std::string& text);
 
 // Lists and colour wells: the selected lines, and choosing one as a click on
-// it does (its parent hears of it through its queue).
+// it does: the line is selected now, and its parent hears of it through its
+// queue.
 std::vector<int> selected_items(const Node& node);
 bool select_item(const Node& node, int item);
 
@@ -165,8 +172,8 @@ bool listening();
 void raise(EventKind kind, const Node& node);
 
 // The tree below a top-level window as text, one object a line, indented by
-// depth: role, name in quotes, what else it says (description, shortcut,
-// text, value) and its true states. Tests compare it with files kept beside
+// depth: role, name in quotes, what else it says (description, mnemonic,
+// shortcut, an entry's text, a value) and its true states. Tests compare it with files kept beside
 // the reference pictures.
 std::string tree_text(HWND top_level);
 

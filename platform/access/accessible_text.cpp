@@ -5,6 +5,8 @@
 #include "platform/access/model_support.h"
 #include "platform/access/out_text.h"
 #include "platform/layer_state.h"
+#include "platform/messages.h"
+#include "platform/queue.h"
 #include "platform/window.h"
 
 namespace platform::access {
@@ -60,6 +62,14 @@ bool set_text(const Node& node, const std::string& text)
     const win::Window* w = text_window(node);
     if (!w || window_role(*w) != Role::Entry || !states(node).editable || !states(node).enabled) return false;
     return SetWindowTextA(w->handle, in_text(text).c_str()) != FALSE;
+}
+
+bool set_selection(const Node& node, int start, int end)
+{
+    const win::Window* w = text_window(node);
+    if (!w || window_role(*w) != Role::Entry || start < 0 || end < 0 || !states(node).enabled) return false;
+    SendMessageA(w->handle, EM_SETSEL, static_cast<WPARAM>(start), end);
+    return true;
 }
 
 bool value(const Node& node, Value& out)

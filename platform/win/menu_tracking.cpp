@@ -321,7 +321,7 @@ public:
         set_overlay(nullptr, {}, nullptr);
         if (GetCapture() == m_window) ReleaseCapture();
         if (Window* again = find(m_window)) draw_menu_bar(*again);
-        // The focus the menu took back to where it has stayed.
+        // A screen reader that followed the menu hears the focus come back.
         if (m_announced.window && find(desktop().focus))
             access::raise(access::EventKind::FocusMoved, access::Node{desktop().focus});
     }

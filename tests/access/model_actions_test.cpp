@@ -49,6 +49,13 @@ const ActionCase action_cases[] = {
      nothing_else},
     {"the focus taken", [](ModelTest& t) { return access::grab_focus(t.node(Keep)); }, true, {{Field, EN_KILLFOCUS}},
      [](ModelTest& t) { return GetFocus() == t.item(Keep) && access::focus() == t.node(Keep); }},
+    {"a field's characters selected", [](ModelTest& t) { return access::set_selection(t.node(Field), 1, 3); },
+     true, {}, [](ModelTest& t) {
+         int start = 0;
+         int end = 0;
+         access::selection(t.node(Field), start, end);
+         return start == 1 && end == 3 && access::caret(t.node(Field)) == 3;
+     }},
     {"a field's text set", [](ModelTest& t) { return access::set_text(t.node(Field), "Celtic Cross \xC3\xA9"); }, true,
      {{Field, EN_UPDATE}, {Field, EN_CHANGE}},
      [](ModelTest& t) { return access::text(t.node(Field)) == "Celtic Cross \xC3\xA9"; }},
