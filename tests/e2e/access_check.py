@@ -182,8 +182,15 @@ def setup():
             (role and role != f[0]) or (name and name != f[1]) for (role, name), f in zip(expected, found)):
         fail(f"the setup dialog's controls are {found}")
     first_entry = next(c for c in controls if c.getRole() == pyatspi.ROLE_ENTRY)
-    if first_entry.queryText().getText(0, -1) != "images\\":
+    field = first_entry.queryText()
+    if field.getText(0, -1) != "images\\":
         fail("the image directory's field does not read \"images\\\"")
+    # A reader moves the caret and selects, as the keys would.
+    if not field.setCaretOffset(3) or field.caretOffset != 3:
+        fail("the field's caret did not move to 3")
+    if not field.setSelection(0, 0, 6) or field.getSelection(0) != (0, 6):
+        fail(f"the field's selection is {field.getSelection(0)}, not (0, 6)")
+    print(f"  entry: caret set to 3, \"{field.getText(0, 6)}\" selected")
 
     box = next(c for c in controls if c.name == "Show Edit Help")
     was = has_state(box, pyatspi.STATE_CHECKED)

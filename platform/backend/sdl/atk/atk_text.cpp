@@ -1,5 +1,6 @@
-// Text: what a label or an entry shows, its caret and selection, and the
-// character, word, sentence or line around an offset.
+// Text: what a label or an entry shows, its caret and selection (an
+// entry's set too), and the character, word, sentence or line around an
+// offset.
 #include "platform/backend/sdl/atk/atk_objects.h"
 
 #include "platform/backend/sdl/atk/atk_interfaces.h"
@@ -96,6 +97,28 @@ gchar* get_text_at_offset(AtkText* text, gint offset, AtkTextBoundary boundary, 
     return piece(t, unit_at(t, offset, unit), start, end);
 }
 
+// The caret and the selection are set at once: the edit keeps them itself.
+gboolean set_caret_offset(AtkText* text, gint offset)
+{
+    const access::Node* node = node_of(text);
+    return node && access::set_selection(*node, offset, offset) ? TRUE : FALSE;
+}
+
+gboolean set_selection(AtkText* text, gint number, gint start, gint end)
+{
+    const access::Node* node = node_of(text);
+    return node && number == 0 && access::set_selection(*node, start, end) ? TRUE : FALSE;
+}
+
+gboolean add_selection(AtkText* text, gint start, gint end) { return set_selection(text, 0, start, end); }
+
+gboolean remove_selection(AtkText* text, gint number)
+{
+    const access::Node* node = node_of(text);
+    const int caret = node ? access::caret(*node) : -1;
+    return node && number == 0 && caret >= 0 && access::set_selection(*node, caret, caret) ? TRUE : FALSE;
+}
+
 // Character places are not known: each character is given the object's place.
 void get_character_extents(AtkText* text, gint, gint* x, gint* y, gint* width, gint* height, AtkCoordType coords)
 {
@@ -115,6 +138,10 @@ void init_text(AtkTextIface* iface)
     iface->get_string_at_offset = get_string_at_offset;
     iface->get_text_at_offset = get_text_at_offset;
     iface->get_character_extents = get_character_extents;
+    iface->set_caret_offset = set_caret_offset;
+    iface->set_selection = set_selection;
+    iface->add_selection = add_selection;
+    iface->remove_selection = remove_selection;
 }
 
 }  // namespace platform::backend::atk
