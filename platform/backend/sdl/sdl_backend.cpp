@@ -105,25 +105,25 @@ public:
     // The accessibility bus is answered at each wait, and wakes it.
     void wait_events(int timeoutMs) override
     {
-        m_access->answer();
+        m_access->answer(true);
         if (m_arrived.empty() && m_access->watch()) {
             SDL_Event event;
             const int got = timeoutMs < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeoutMs);
             m_access->stop_watching();
             if (got) m_arrived.push_back(event);
-            m_access->answer();
+            m_access->answer(true);
         }
         poll_events();
     }
     void keep_alive(int waitMs) override
     {
-        m_access->answer();
+        m_access->answer(false);
         SDL_Event event;
         const bool wait = waitMs > 0 && m_access->watch();
         const bool got = wait ? SDL_WaitEventTimeout(&event, waitMs) : SDL_PollEvent(&event);
         if (wait) {
             m_access->stop_watching();
-            m_access->answer();
+            m_access->answer(false);
         }
         if (!got) return;
         keep(event);

@@ -59,7 +59,7 @@ void AccessBridge::look_for_bus(const std::string& applicationName)
     m_probe->ask(m_wake);
 }
 
-void AccessBridge::answer()
+void AccessBridge::answer(bool inputNext)
 {
     if (!m_pump) {
         if (!m_probe || m_probe->answer() == BusProbe::Answer::Asking) return;
@@ -72,7 +72,7 @@ void AccessBridge::answer()
     std::vector<Raised> events;
     events.swap(m_events);
     for (const Raised& r : events) m_teller->tell(r.event, r.valued ? &r.value : nullptr);
-    m_pump->dispatch([] { return requests_waiting(); });
+    m_pump->dispatch([inputNext] { return inputNext && requests_waiting(); });
 }
 
 bool AccessBridge::watch() { return !m_pump || m_pump->watch(); }

@@ -35,8 +35,10 @@ public:
     void look_for_bus(const std::string& applicationName);
     // Where the display may wait (also while the program draws or pauses):
     // joins the bus once it was found, tells it the model's events and
-    // answers its questions, without waiting.
-    void answer();
+    // answers its questions, without waiting. Where the program takes its
+    // input next (inputNext), answering stops at a request that changes the
+    // program, so that later questions see it done.
+    void answer(bool inputNext);
     // Before the display sleeps: false when the bus has something due now
     // (the display should not sleep). The display is woken when the bus
     // speaks.
