@@ -16,9 +16,10 @@ spreads=$(cd "$(dirname "$0")/../data/spreads" && pwd)
 work=$(mktemp -d /tmp/zq-reading-costs-XXXXXX)
 xvfb_pid=""
 program_pid=""
+# Each step may fail (a program that ended already): none stops the others.
 cleanup() {
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   wait 2>/dev/null || true
   rm -rf "$work"
 }
@@ -30,8 +31,9 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
 
 mkdir -p "$work/folder"
-"$deck" "$work/folder/images" >/dev/null
+"$(realpath "$deck")" "$work/folder/images" >/dev/null
 cp "$spreads/PASTPRES.ZKS" "$work/folder/"
+program=$(realpath "$program")
 (cd "$work/folder" && SDL_AUDIODRIVER=dummy exec "$program" 2>/dev/null) &
 program_pid=$!
 for _ in $(seq 100); do xdotool search --onlyvisible --pid "$program_pid" >/dev/null 2>&1 && break; sleep 0.1; done
