@@ -11,6 +11,7 @@
 
 int main(int argc, char** argv)
 {
+    platform::set_application_name("Quorvale Zarkane");
     if (!platform::open_screen_display(scale_setting(INI_FILE_NAME))) {
         std::fprintf(stderr, "zarkane: not started: it would show no window\n");
         return 2;

@@ -13,6 +13,10 @@ bool open_screen_display(int)
     return true;
 }
 
+// Windows names a program to screen readers by its windows and its file's
+// version information.
+void set_application_name(const char*) {}
+
 // Windows ends a program at logout or "end task" by itself, without
 // signals that the program could turn into an exit code.
 void set_termination_exit_code(int) {}

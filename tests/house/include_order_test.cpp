@@ -37,6 +37,7 @@ const std::vector<HostHeaders>& host_headers()
         {std::regex(R"((windows|mmsystem|commdlg|io|shellapi|shlobj|oleacc|ole2|objbase)\.h)", std::regex::icase),
          "platform/win32/"},
         {std::regex(R"(SDL.*|X11/.*|wayland-.*)"), "platform/backend/sdl/"},
+        {std::regex(R"(atk/.*|atk-bridge\.h|glib.*|gio/.*|dbus/.*)"), "platform/backend/sdl/atk/"},
     };
     return table;
 }
@@ -170,6 +171,9 @@ TEST_F(OneFileTree, EachWayOfBreakingTheOrderIsNamedWithItsFileAndLine)
         {"platform/win/queue.cpp", "#include <SDL.h>\n",
          "platform/win/queue.cpp:1: <SDL.h> is the host's, included only in platform/backend/sdl/"},
         {"platform/backend/sdl/present.cpp", "#include <SDL.h>\n#include <X11/Xlib.h>\n", ""},
+        {"platform/backend/sdl/atk/text.cpp", "#include <atk/atk.h>\n#include <glib-object.h>\n", ""},
+        {"platform/backend/sdl/sdl_backend.cpp", "\n#include <glib.h>\n",
+         "platform/backend/sdl/sdl_backend.cpp:2: <glib.h> is the host's, included only in platform/backend/sdl/atk/"},
     };
     const std::vector<std::string> order = {"platform", "resources", "runner", "spreads", "cards", "shell"};
     int index = 0;

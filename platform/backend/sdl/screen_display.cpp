@@ -15,6 +15,8 @@ bool open_screen_display(int scale)
     return true;
 }
 
+void set_application_name(const char* name) { backend::set_sdl_application_name(name); }
+
 int parse_display_scale(const char* text, const char* from) { return backend::sdl::parse_scale(text, from); }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include <optional>
 
 #include "platform/backend/input.h"
+#include "platform/backend/sdl/atk/access_bridge.h"
 #include "platform/backend/sdl/sdl_display_area.h"
 #include "platform/backend/sdl/sdl_keymap.h"
 #include "platform/backend/sdl/sdl_os_windows.h"
@@ -42,10 +44,35 @@ constexpr int wheel_step = 120;  // one notch of the wheel, as the layer counts 
     std::exit(1);
 }
 
+// The name the program gave itself, for the accessibility bus.
+std::string& application_name()
+{
+    static std::string name = program_invocation_short_name;
+    return name;
+}
+
+// Ends a wait of SDL's from another thread: the accessibility bus spoke.
+void wake_display(Uint32 type)
+{
+    SDL_Event event{};
+    event.type = type;
+    SDL_PushEvent(&event);
+}
+
 class SdlBackend final : public Backend {
 public:
     SdlBackend(const sdl::DisplayArea& area, bool wayland)
-        : m_area(area), m_wayland(wayland), m_windows(std::in_place, area, wayland), m_cursors(area.scale, wayland)
+        : m_area(area),
+          m_wayland(wayland),
+          m_windows(std::in_place, area, wayland),
+          m_cursors(area.scale, wayland),
+          m_wake_event(SDL_RegisterEvents(1)),
+          m_access(std::in_place, [type = m_wake_event] { wake_display(type); },
+                   [area](const RECT& r) {
+                       const POINT from = area.to_display({r.left, r.top});
+                       const POINT to = area.to_display({r.right, r.bottom});
+                       return RECT{from.x, from.y, to.x, to.y};
+                   })
     {
         SDL_StartTextInput();
         SDL_PumpEvents();
@@ -53,6 +80,7 @@ public:
     }
     ~SdlBackend() override
     {
+        m_access.reset();
         SDL_SetCursor(SDL_GetDefaultCursor());
         m_windows.reset();
         SDL_Quit();
@@ -64,26 +92,40 @@ public:
     void present(const std::vector<WindowView>& views, const RECT& changed) override
     {
         m_windows->present(views, changed);
+        // The first frame is out: only now may the bus cost anything.
+        if (!views.empty()) m_access->look_for_bus(application_name());
     }
     void poll_events() override
     {
+        m_access->take_requests();
         m_windows->route_corrections();
         SDL_Event event;
         while (take(event)) handle(event);
     }
+    // The accessibility bus is answered at each wait, and wakes it.
     void wait_events(int timeoutMs) override
     {
-        if (m_arrived.empty()) {
+        m_access->answer(true);
+        if (m_arrived.empty() && m_access->watch()) {
             SDL_Event event;
             const int got = timeoutMs < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeoutMs);
+            m_access->stop_watching();
             if (got) m_arrived.push_back(event);
+            m_access->answer(true);
         }
         poll_events();
     }
     void keep_alive(int waitMs) override
     {
+        m_access->answer(false);
         SDL_Event event;
-        if (!(waitMs > 0 ? SDL_WaitEventTimeout(&event, waitMs) : SDL_PollEvent(&event))) return;
+        const bool wait = waitMs > 0 && m_access->watch();
+        const bool got = wait ? SDL_WaitEventTimeout(&event, waitMs) : SDL_PollEvent(&event);
+        if (wait) {
+            m_access->stop_watching();
+            m_access->answer(false);
+        }
+        if (!got) return;
         keep(event);
         while (SDL_PollEvent(&event)) keep(event);
     }
@@ -111,6 +153,7 @@ private:
     }
     void keep(const SDL_Event& event)
     {
+        if (event.type == m_wake_event) return;
         if (event.type == SDL_QUIT && m_wayland) end_for_lost_wayland_display();
         // An OS window's own redraw needs no answer from the program.
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
@@ -135,6 +178,9 @@ private:
     bool m_dropKeypadText = false;
     // OS events taken while the program drew or paused, waiting to be routed.
     std::deque<SDL_Event> m_arrived;
+    Uint32 m_wake_event;
+    // Gone before the OS windows and SDL: its watcher wakes SDL.
+    std::optional<atk::AccessBridge> m_access;
 };
 
 void SdlBackend::handle(const SDL_Event& event)
@@ -269,4 +315,6 @@ std::unique_ptr<Backend> make_sdl_backend(int settingScale)
     // The OS windows open as the layer shows its windows.
     return std::make_unique<SdlBackend>(sdl::display_area(settingScale), wayland);
 }
+
+void set_sdl_application_name(const char* name) { application_name() = name ? name : ""; }
 }  // namespace platform::backend

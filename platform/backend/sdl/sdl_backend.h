@@ -12,5 +12,7 @@ namespace platform::backend {
 // settingScale: the settings file's scale (1 to 3), 0 for none; see
 // sdl::display_area for what else decides it.
 std::unique_ptr<Backend> make_sdl_backend(int settingScale = 0);
+// The program's name on the desktop's accessibility bus.
+void set_sdl_application_name(const char* name);
 
 }  // namespace platform::backend

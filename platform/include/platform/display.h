@@ -10,6 +10,10 @@ namespace platform {
 // no display can be reached.
 bool open_screen_display(int scale = 0);
 
+// The program's name as assistive technology (a screen reader) hears it,
+// given before the display opens; without it, the executable's file name.
+void set_application_name(const char* name);
+
 // On the desktop a termination request of the system (SIGTERM, SIGINT or
 // SIGHUP) ends the program within a second, wherever it waits or draws:
 // without a message to any window, so nothing is asked and nothing more is
