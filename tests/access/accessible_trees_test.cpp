@@ -12,6 +12,7 @@
 #include "journal/journal_folder.h"
 #include "platform/access/accessible_model.h"
 #include "platform/api.h"
+#include "message_box_shapes.h"
 #include "reference_pictures.h"
 #include "resources/resources.h"
 #include "shell/main_window.h"
@@ -160,21 +161,8 @@ TEST_F(AccessibleTrees, TheCardOfTheDayAndTheJournal)
 
 TEST_F(AccessibleTrees, EveryShapeOfMessageBox)
 {
-    struct Shape {
-        const char* name;
-        UINT flags;
-        int button;
-    };
-    const Shape shapes[] = {
-        {"message_box_ok", MB_OK, IDOK},
-        {"message_box_warning", MB_OK | MB_ICONWARNING, IDOK},
-        {"message_box_error", MB_OK | MB_ICONERROR, IDOK},
-        {"message_box_question", MB_YESNO | MB_ICONQUESTION, IDYES},
-    };
-    for (const Shape& s : shapes) {
+    for (const MessageBoxShape& s : MESSAGE_BOX_SHAPES) {
         tree_of_box("Shape", s.name, s.button);
-        EXPECT_EQ(MessageBoxA(nullptr, "The spread file could not be read.\n\nIt stays as it was.", "Shape", s.flags),
-                  s.button)
-            << s.name;
+        EXPECT_EQ(MessageBoxA(nullptr, MESSAGE_BOX_SHAPE_TEXT, "Shape", s.flags), s.button) << s.name;
     }
 }

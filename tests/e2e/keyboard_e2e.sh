@@ -111,17 +111,7 @@ xdotool key F10       # the menu bar, File selected
 sleep 0.3
 xdotool key Right Down   # the Spread menu, opened
 sleep 0.3
-xdotool key h         # HTMLise
-for tries in $(seq 40); do
-  [ -f "$folder/TAROT.HTM" ] && break
-  sleep 0.25
-done
-[ -f "$folder/TAROT.HTM" ] || e2e_fail "Spread > HTMLise wrote no TAROT.HTM"
-sleep 0.5
-xdotool key Return    # the box that says it was written
-sleep 0.5
-xdotool key alt+F4
-e2e_expect_exit 1 "Alt+F4 after the report"
+e2e_htmlise_and_quit
 
 report="$folder/TAROT.HTM"
 for meaning in 'The root' 'The stem' 'The flower'; do

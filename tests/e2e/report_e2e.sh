@@ -31,17 +31,7 @@ e2e_wait_pixel 400 380 '#49C400' 40
 
 xdotool key alt+s
 sleep 0.3
-xdotool key h
-for tries in $(seq 40); do
-  [ -f "$folder/TAROT.HTM" ] && break
-  sleep 0.25
-done
-[ -f "$folder/TAROT.HTM" ] || e2e_fail "Spread > HTMLise wrote no TAROT.HTM"
-sleep 0.5
-xdotool key Return   # the box that says it was written
-sleep 0.5
-xdotool key alt+F4
-e2e_expect_exit 1 "Alt+F4 after the report"
+e2e_htmlise_and_quit
 
 # A page beside the report loads it in a frame and lists the natural width of
 # every picture it shows, and of its background, once they have loaded or failed.

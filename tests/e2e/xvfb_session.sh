@@ -157,6 +157,24 @@ e2e_await_end() {
   e2e_program_pid=""
 }
 
+# With the Spread menu open, chooses HTMLise (its letter H), waits for
+# TAROT.HTM in $folder, closes the box that says it was written, and ends the
+# program by Alt+F4.
+e2e_htmlise_and_quit() {
+  local tries
+  xdotool key h
+  for tries in $(seq 40); do
+    [ -f "$folder/TAROT.HTM" ] && break
+    sleep 0.25
+  done
+  [ -f "$folder/TAROT.HTM" ] || e2e_fail "Spread > HTMLise wrote no TAROT.HTM"
+  sleep 0.5
+  xdotool key Return
+  sleep 0.5
+  xdotool key alt+F4
+  e2e_expect_exit 1 "Alt+F4 after the report"
+}
+
 # Waits up to 10 seconds for the program to end by itself, and checks that its
 # exit code is $1; $2 says what should have ended it.
 e2e_expect_exit() {

@@ -13,6 +13,7 @@
 #include "bmp_file.h"
 #include "cards/card_pictures.h"
 #include "platform/api.h"
+#include "message_box_shapes.h"
 #include "reference_pictures.h"
 #include "resources/resources.h"
 #include "shell/main_window.h"
@@ -133,22 +134,9 @@ TEST_F(ReferencePictures, TheCardOfTheDayAndTheSetupDialog)
 
 TEST_F(ReferencePictures, EveryShapeOfMessageBox)
 {
-    struct Shape {
-        const char* name;
-        UINT flags;
-        int button;
-    };
-    const Shape shapes[] = {
-        {"message_box_ok", MB_OK, IDOK},
-        {"message_box_warning", MB_OK | MB_ICONWARNING, IDOK},
-        {"message_box_error", MB_OK | MB_ICONERROR, IDOK},
-        {"message_box_question", MB_YESNO | MB_ICONQUESTION, IDYES},
-    };
-    for (const Shape& s : shapes) {
+    for (const MessageBoxShape& s : MESSAGE_BOX_SHAPES) {
         picture_of_box("Shape", s.name, s.button);
-        EXPECT_EQ(MessageBoxA(nullptr, "The spread file could not be read.\n\nIt stays as it was.", "Shape", s.flags),
-                  s.button)
-            << s.name;
+        EXPECT_EQ(MessageBoxA(nullptr, MESSAGE_BOX_SHAPE_TEXT, "Shape", s.flags), s.button) << s.name;
     }
 }
 
