@@ -36,7 +36,8 @@ xdotool key Return
 e2e_wait_pixel 512 384 '#C0C0C0'
 xdotool key Return
 e2e_wait_pixel 255 "$(screen_y 100)" '#C0C0C0'
-[ "$(e2e_pixel 700 "$(screen_y 300)")" = '#FFFFFF' ] || e2e_fail "the designer's background is not white"
+# The designer's background is white.
+e2e_wait_pixel 700 "$(screen_y 300)" '#FFFFFF'
 
 # Card 2 clicked, then keypad 3 four times (5 pixels each), keypad + five
 # times, keypad 6 three times (10 pixels each): from (220, 30) to (270, 50).
