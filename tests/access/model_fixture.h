@@ -12,6 +12,7 @@
 #include "platform/access/accessible_model.h"
 #include "platform/api.h"
 #include "platform/testing/harness.h"
+#include "tests/platform/controls_fixture.h"
 
 namespace model_fixture {
 
@@ -26,21 +27,9 @@ constexpr int Off = 23;
 constexpr int OpenCommand = 10;
 constexpr int GreyCommand = 11;
 
-struct Command {
-    int id;
-    int code;
-    bool operator==(const Command&) const = default;
-    friend std::ostream& operator<<(std::ostream& out, const Command& c)
-    {
-        return out << "{id " << c.id << ", code " << c.code << "}";
-    }
-};
-
-inline std::vector<Command>& commands()
-{
-    static std::vector<Command> list;
-    return list;
-}
+// The commands a dialog received, recorded as the controls' tests record them.
+using controls_fixture::Command;
+using controls_fixture::commands;
 
 inline platform::BOOL recording_proc(platform::HWND, platform::UINT message, platform::WPARAM wParam, platform::LPARAM)
 {
