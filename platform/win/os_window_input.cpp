@@ -35,10 +35,18 @@ void window_placed(HWND window, const RECT& content)
                  content.bottom + rect_height(w->rect) - inside.bottom};
     if (r.left == w->rect.left && r.top == w->rect.top && r.right == w->rect.right && r.bottom == w->rect.bottom)
         return;
+    const RECT before = client_in_window(*w);
     if (!set_top_level_rect(*w, r)) return;
-    erase_and_invalidate(*w);
-    w->resized_by_os = true;
+    // As on a desktop that keeps each window's picture, the window shows what
+    // it drew until it paints again, even when a nested loop's default paint
+    // comes first: only what the client gained is erased.
     const RECT c = client_in_window(*w);
+    const RECT gainedRight{rect_width(before), 0, rect_width(c), rect_height(c)};
+    const RECT gainedBelow{0, rect_height(before), rect_width(c), rect_height(c)};
+    for (const RECT& gained : {gainedRight, gainedBelow})
+        if (!rect_empty(gained)) invalidate(*w, &gained, true);
+    invalidate(*w, nullptr, false);
+    w->resized_by_os = true;
     const WPARAM kind = w->show_state == ShowState::Maximised ? 2 : 0;
     SendMessageA(window, WM_SIZE, kind, MAKELPARAM(rect_width(c), rect_height(c)));
 }

@@ -36,6 +36,21 @@ bool size_changed(const RECT& before, const RECT& after)
     return rect_width(before) != rect_width(after) || rect_height(before) != rect_height(after);
 }
 
+// As a resized window keeps its picture, the part of the old client area that
+// still fits is carried over at the same client coordinates.
+void keep_client_pixels(const gdi::Surface& from, const RECT& clientBefore, gdi::Surface& to, const RECT& client)
+{
+    const int width = std::min({rect_width(clientBefore), rect_width(client), from.width - clientBefore.left,
+                                to.width - client.left});
+    const int height = std::min({rect_height(clientBefore), rect_height(client), from.height - clientBefore.top,
+                                 to.height - client.top});
+    if (width <= 0 || height <= 0 || clientBefore.left < 0 || clientBefore.top < 0 || client.left < 0 ||
+        client.top < 0)
+        return;
+    for (int y = 0; y < height; ++y)
+        std::copy_n(from.row(clientBefore.top + y) + clientBefore.left, width, to.row(client.top + y) + client.left);
+}
+
 // Where a point lies among the children of window, given in its client coordinates.
 HWND child_at(const Window& window, POINT client)
 {
@@ -61,13 +76,18 @@ bool set_top_level_rect(Window& window, const RECT& rect)
 {
     mark_screen_dirty(window.rect);
     const bool resized = size_changed(window.rect, rect);
+    const RECT clientBefore = client_in_window(window);
     window.rect = rect;
     if (window.show_state == ShowState::Normal) window.restored = rect;
     if (resized || !window.surface) {
-        // New pixels in the same surface: a context the program still holds keeps drawing into them.
         gdi::Surface pixels(std::max(1, rect_width(rect)), std::max(1, rect_height(rect)), look::face_pixel());
-        if (window.surface) *window.surface = std::move(pixels);
-        else window.surface = std::make_unique<gdi::Surface>(std::move(pixels));
+        if (window.surface) {
+            keep_client_pixels(*window.surface, clientBefore, pixels, client_in_window(window));
+            // New pixels in the same surface: a context the program still holds keeps drawing into them.
+            *window.surface = std::move(pixels);
+        } else {
+            window.surface = std::make_unique<gdi::Surface>(std::move(pixels));
+        }
         draw_nonclient(window);
     }
     mark_screen_dirty(window.rect);

@@ -41,7 +41,7 @@ void raise_with_owned(HWND topLevel);
 
 // Geometry.
 // Moves and sizes a top-level window; true when its size changed, which gives
-// it new pixels and a new frame.
+// it new pixels (its client's old ones where they still fit) and a new frame.
 bool set_top_level_rect(Window& window, const RECT& rect);
 RECT maximised_rect(const Window& window);
 // The deepest visible window under a screen point; hit tells where on its top-level window.

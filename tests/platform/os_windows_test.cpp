@@ -131,7 +131,7 @@ TEST_F(OsWindows, TheWindowFollowsWhereAndHowTheOsShowsIt)
     }
 }
 
-TEST_F(OsWindows, AWindowTheOsResizedShowsItsLastPictureUntilItHasPainted)
+TEST_F(OsWindows, AWindowTheOsResizedKeepsItsPictureAndErasesOnlyWhatItGained)
 {
     const HWND w = probe::top_level("main", nullptr, MAIN_STYLE);
     dispatch_posted();
@@ -140,11 +140,29 @@ TEST_F(OsWindows, AWindowTheOsResizedShowsItsLastPictureUntilItHasPainted)
             if (v.window == w) return v.awaiting_paint;
         return false;
     };
+    const COLORREF green = RGB(73, 196, 0);
+    RECT client{};
+    GetClientRect(w, &client);
+    const HDC dc = GetDC(w);
+    const HBRUSH brush = CreateSolidBrush(green);
+    FillRect(dc, &client, brush);
+    DeleteObject(brush);
+    ReleaseDC(w, dc);
+    POINT origin{0, 0};
+    ClientToScreen(w, &origin);
     ASSERT_FALSE(awaiting_paint());
-    input::window_placed(w, {300, 200, 500, 350});
-    EXPECT_TRUE(awaiting_paint()) << "the erased window would show until the program paints";
+
+    // A window manager's maximised size: one pixel shorter, twenty wider.
+    input::window_placed(w, {origin.x, origin.y, origin.x + client.right + 20, origin.y + client.bottom - 1});
+    EXPECT_TRUE(awaiting_paint()) << "the OS window would show the new pixels before the program painted them";
+    // A nested loop's default paint validates the window without the program.
     dispatch_posted();
     EXPECT_FALSE(awaiting_paint());
+    const HDC after = GetDC(w);
+    EXPECT_EQ(GetPixel(after, 0, 0), green);
+    EXPECT_EQ(GetPixel(after, client.right - 1, client.bottom - 2), green) << "the kept picture was erased";
+    EXPECT_EQ(GetPixel(after, client.right + 5, 5), GetSysColor(COLOR_BTNFACE)) << "the gained strip is not erased";
+    ReleaseDC(w, after);
 }
 
 TEST_F(OsWindows, CloseAndFocusReachOnlyEnabledWindows)
