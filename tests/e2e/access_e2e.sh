@@ -11,7 +11,14 @@
 set -uo pipefail
 if [ -z "${ZQ_ACCESS_SESSION:-}" ]; then
   command -v dbus-run-session >/dev/null || { echo "SKIP: dbus-run-session is missing (scripts/install-deps installs dbus)"; exit 77; }
-  ZQ_ACCESS_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+  # The AT-SPI bus's socket lies in the user's runtime folder: a folder of
+  # the test's own keeps another session's bus (a second run of this test,
+  # a desktop's) from taking its place.
+  runtime=$(mktemp -d)
+  XDG_RUNTIME_DIR=$runtime ZQ_ACCESS_SESSION=1 dbus-run-session -- bash "$0" "$@"
+  status=$?
+  rm -rf -- "$runtime"
+  exit "$status"
 fi
 source "$(dirname "$0")/xvfb_session.sh"
 e2e_take_programs "$@"
