@@ -178,6 +178,7 @@ accessible_reading() {
   [ "${PIPESTATUS[0]}" -eq 0 ] || { cat "$out/accessible" >&2; e2e_fail "$session_name: the screen reader's check failed"; }
   boxes=$(sed -n 's/^boxes: //p' "$out/accessible")
   [ "$boxes" = "${3% }" ] || e2e_fail "$session_name: the cards lie at $boxes to a screen reader, their pictures at $3"
+  echo "wine e2e: $session_name read as a screen reader reads it: $(grep -c '^card ' "$out/accessible") cards, the focus, a press"
   xdotool key Return
   e2e_wait_pixel $(($4 + 400)) $(($5 + 150)) "$green"
 }
