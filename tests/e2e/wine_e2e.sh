@@ -8,14 +8,19 @@
 # ZARKANE_CALENDAR_START); their cards must lie at the same client pixels and
 # their files (the report, the spread, the settings file each writes at its
 # first start) must be the same bytes. Each Windows program's setup dialog
-# then opens the colour and file choosers of Windows.
+# then opens the colour and file choosers of Windows. A screen reader's check
+# (tests/win32/access_checks.cpp) reads each Windows program's reading through
+# oleacc from a process of its own: the cards as push buttons lying on their
+# pictures, the focus, the press of a card and the reading dialog it opens.
 #
 #   wine_e2e.sh PATH-TO-LINUX-zarkane PATH-TO-zarkane-deck WINDOWS-FOLDER...
 #
 # Each WINDOWS-FOLDER is a folder made by scripts/windows (zarkane.exe beside
 # its deck), 64-bit or 32-bit; the 32-bit program runs in a 32-bit prefix.
 # ZQ_WINEPREFIX_x86_64 and ZQ_WINEPREFIX_i686 name the Wine prefixes to reuse
-# for each (made when missing).
+# for each (made when missing); ZQ_ACCESS_CHECKS_x86_64 and
+# ZQ_ACCESS_CHECKS_i686 the screen reader's check built for each (left out
+# when unnamed).
 set -uo pipefail
 source "$(dirname "$0")/xvfb_session.sh"
 source "$(dirname "$0")/wine_session.sh"
@@ -155,6 +160,29 @@ shuffle_mid_draw() {
   echo "$ink $white" >"$out/mid-draw"
 }
 
+# A screen reader's look at the reading of the Windows program of
+# architecture $2, when its check is named (ZQ_ACCESS_CHECKS_ARCH); what it
+# read lands in $1/accessible. The cards must lie where their pictures were
+# found ($3, as card_box gives them); the reading dialog the check opens by
+# pressing a card is closed with Enter, as after a click, over the main
+# window's client area at $4, $5.
+accessible_reading() {
+  local out=$1 named=ZQ_ACCESS_CHECKS_$2 boxes
+  local checks=${!named:-}
+  if [ -z "$checks" ]; then
+    echo "wine e2e: no screen reader's check for $2 ($named)"
+    return 0
+  fi
+  [ -f "$checks" ] || e2e_fail "no screen reader's check at $checks ($named)"
+  timeout 60 "$wine_program" "$checks" 2>/dev/null | tr -d '\r' >"$out/accessible"
+  [ "${PIPESTATUS[0]}" -eq 0 ] || { cat "$out/accessible" >&2; e2e_fail "$session_name: the screen reader's check failed"; }
+  boxes=$(sed -n 's/^boxes: //p' "$out/accessible")
+  [ "$boxes" = "${3% }" ] || e2e_fail "$session_name: the cards lie at $boxes to a screen reader, their pictures at $3"
+  echo "wine e2e: $session_name read as a screen reader reads it: $(grep -c '^card ' "$out/accessible") cards, the focus, a press"
+  xdotool key Return
+  e2e_wait_pixel $(($4 + 400)) $(($5 + 150)) "$green"
+}
+
 # One session of a program ($1: linux, or windows-ARCH in the Wine
 # environment of ARCH) in folder $2; what it shows and writes lands in
 # $e2e_work/$1.
@@ -211,6 +239,7 @@ session() {
     previous=$box
   done
   echo "$box" >"$out/cards"
+  [[ $name != windows-* ]] || accessible_reading "$out" "${name#windows-}" "$box" "$ox" "$oy"
 
   # A click on the upright card opens its reading over the main window.
   xdotool mousemove $((ox + 235)) $((oy + 260)) click 1
