@@ -74,12 +74,11 @@ box_corner() {
     $(($(awk '/Absolute upper-left Y/ { print $4 }' <<<"$info") + $(awk '/^ *Height:/ { print $2 }' <<<"$info") - 3))
 }
 
-# Fails unless the screen pixel ($1, $2) is the background within five
-# seconds after the window manager has taken the box $box_id and its frame
+# Fails unless the screen pixel ($1, $2) is the background within half a
+# second after the window manager has taken the box $box_id and its frame
 # away; $3 says what uncovered it. While the shuffle dialog is up the main
-# window's own 2-second repaint does not run, so a part left stale stays so
-# for good: the bound only leaves a loaded machine (a sanitizer build beside
-# other tests) time to catch up.
+# window's own 2-second repaint does not run: what shows there comes from the
+# main window's kept picture alone.
 background_soon() {
   local tries seen="" listed
   for tries in $(seq 100); do
@@ -87,12 +86,12 @@ background_soon() {
     [[ "${listed,,}" == *"$(printf '0x%x,' "$box_id")"* ]] || break
     sleep 0.1
   done
-  for tries in $(seq 50); do
+  for tries in $(seq 5); do
     seen=$(e2e_pixel "$1" "$2")
     [ "$seen" = '#49C400' ] && return 0
     sleep 0.1
   done
-  e2e_fail "($1, $2) still shows '$seen' five seconds after $3, not the main window's background"
+  e2e_fail "($1, $2) still shows '$seen' half a second after $3, not the main window's background"
 }
 
 e2e_start_program
