@@ -8,6 +8,7 @@
     access_check.py setup           every control of the setup dialog, and a
                                     check box toggled by its action, heard as
                                     an event
+    access_check.py present         the program on the bus with a window
 
 Run with Debian's /usr/bin/python3 (pyatspi). Prints what it reads; fails
 with a message and exit code 1.
@@ -71,7 +72,8 @@ def application():
 
 
 def top_level(app, role, name=None):
-    return next((w for w in children(app) if w.getRole() == role and (name is None or w.name == name)), None)
+    return next((w for w in children(app) if w is not None and w.getRole() == role and (name is None or w.name == name)),
+                None)
 
 
 def child_of(parent, role, name=None):
@@ -205,10 +207,19 @@ def setup():
     print("access setup: passed")
 
 
+def present():
+    app = wait_for("application named \"Quorvale Zarkane\" on the bus", application, 20)
+    window = wait_for("a window of the program", lambda: next((w for w in children(app) if w is not None), None))
+    print(f"{window.getRoleName()} \"{window.name}\"")
+    print("access present: passed")
+
+
 if __name__ == "__main__":
     if len(sys.argv) == 3 and sys.argv[1] == "reading":
         reading(sys.argv[2])
     elif len(sys.argv) == 2 and sys.argv[1] == "setup":
         setup()
+    elif len(sys.argv) == 2 and sys.argv[1] == "present":
+        present()
     else:
         fail(__doc__)

@@ -6,12 +6,21 @@
 # and the buttons' actions, follows the shuffle's progress bar and reads the
 # caption; then it reads every control of the setup dialog and toggles a
 # check box, hearing the change as an event. Started where no session bus is
-# named, the program starts as before: no message on stderr. A spread file of
-# a megabyte's title and meaning with a NUL byte reaches the bus cut short.
+# named, the program starts as before: no message on stderr; without its
+# bridge's module, one line says so. A spread file of a megabyte's title and
+# meaning with a NUL byte reaches the bus cut short.
 set -uo pipefail
 if [ -z "${ZQ_ACCESS_SESSION:-}" ]; then
   command -v dbus-run-session >/dev/null || { echo "SKIP: dbus-run-session is missing (scripts/install-deps installs dbus)"; exit 77; }
-  ZQ_ACCESS_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+  # The accessibility bus's launcher puts its socket in the user's runtime
+  # folder (else ~/.cache/at-spi/bus, one for all the user's sessions, which
+  # the launcher of another session ending would remove): one of the test's own.
+  XDG_RUNTIME_DIR=$(mktemp -d /tmp/zq-e2e-runtime-XXXXXX) || exit 1
+  export XDG_RUNTIME_DIR
+  ZQ_ACCESS_SESSION=1 dbus-run-session -- bash "$0" "$@"
+  status=$?
+  rm -rf "$XDG_RUNTIME_DIR"
+  exit $status
 fi
 source "$(dirname "$0")/xvfb_session.sh"
 e2e_take_programs "$@"
@@ -71,6 +80,26 @@ run_check reading "Three of a kind"
 xdotool key alt+F4
 e2e_expect_exit 1 "Alt+F4 after the reading"
 [ -s "$e2e_work/stderr" ] && e2e_fail "the program spoke on stderr on the bus"
+
+# The program without its bridge's module, on the bus: one line on stderr
+# says there is no screen reader support, and the program runs as before.
+mkdir -p "$e2e_work/alone"
+cp "$program" "$e2e_work/alone/"
+built=$program
+program=$e2e_work/alone/${built##*/}
+e2e_start_program
+await_window
+e2e_wait_pixel 500 400 '#49C400'
+for tries in $(seq 100); do
+  [ -s "$e2e_work/stderr" ] && break
+  sleep 0.1
+done
+xdotool key alt+F4
+e2e_expect_exit 1 "Alt+F4 without the bridge's module"
+[ "$(wc -l <"$e2e_work/stderr")" -eq 1 ] &&
+  grep -q "^accessibility: no screen reader support: zarkane-access.so is neither in " "$e2e_work/stderr" ||
+  e2e_fail "without its module the program did not say so in one line"
+program=$built
 
 # The setup dialog: Cancel by its action ends it with 0.
 e2e_start_program ZarkaneSetup
