@@ -4,11 +4,12 @@
 # the AT-SPI bus, access_check.py (pyatspi) finds the program by its name,
 # runs a reading through the menu item's action, the picker list's Selection
 # and the buttons' actions, follows the shuffle's progress bar and reads the
-# caption; then it reads every control of the setup dialog and toggles a
-# check box, hearing the change as an event. Started where no session bus is
-# named, the program starts as before: no message on stderr; without its
-# bridge's module, one line says so. A spread file of a megabyte's title and
-# meaning with a NUL byte reaches the bus cut short.
+# caption, lists the cards, presses one and reads its reading dialog; then it
+# reads every control of the setup dialog and toggles a check box, hearing
+# the change as an event. Started where no session bus is named, the program
+# starts as before: no message on stderr; without its bridge's module, one
+# line says so. A spread file of a megabyte's title and meaning with a NUL
+# byte reaches the bus cut short.
 set -uo pipefail
 if [ -z "${ZQ_ACCESS_SESSION:-}" ]; then
   command -v dbus-run-session >/dev/null || { echo "SKIP: dbus-run-session is missing (scripts/install-deps installs dbus)"; exit 77; }
@@ -36,7 +37,7 @@ e2e_start_xvfb
 e2e_make_folder
 printf 'version=2030\r\ntitle=Two cards\r\ncard0x=200\r\ncard0y=200\r\nhorizontal0=0\r\ncard1x=500\r\ncard1y=200\r\nhorizontal1=1\r\nNumCards=2\r\n' \
   >"$folder/TWO.ZKS"
-printf 'version=2030\r\ntitle=Three of a kind\r\ncard0x=100\r\ncard0y=200\r\nhorizontal0=0\r\ncard1x=300\r\ncard1y=200\r\nhorizontal1=0\r\ncard2x=500\r\ncard2y=200\r\nhorizontal2=0\r\nNumCards=3\r\n' \
+printf 'version=2030\r\ntitle=Three of a kind\r\ncardmeaning0=Where you stand*\r\ncardmeaning1=What crosses you*\r\ncardmeaning2=What lies ahead*\r\ncard0x=100\r\ncard0y=200\r\nhorizontal0=0\r\ncard1x=300\r\ncard1y=200\r\nhorizontal1=1\r\ncard2x=500\r\ncard2y=200\r\nhorizontal2=0\r\nNumCards=3\r\n' \
   >"$folder/THREE.ZKS"
 # A shared file that is no spread a person wrote: a title of a megabyte with a
 # NUL byte in it, and a meaning as long. The picker lists it; what reaches the
