@@ -3,7 +3,8 @@
 #   configure_build DIR [CMAKE ARGS...]     RelWithDebInfo with the system compiler
 #   configure_sanitizer_build DIR [...]     clang, AddressSanitizer, UndefinedBehaviorSanitizer
 #                                           and the fuzz harnesses
-#   configure_package_build DIR [...]       Release with Debian's flags, installed under /usr
+#   configure_package_build DIR [...]       Release with Debian's flags (the programs' and the
+#                                           accessibility module's), installed under /usr
 #                                           with the programs in /usr/games, no tests
 #   configure_windows_build DIR ARCH [...]  Release for Windows (ARCH x86_64 or i686), with
 #                                           the mingw-w64 cross compilers
@@ -38,6 +39,7 @@ configure_package_build() {
     -DCMAKE_C_FLAGS="$(dpkg-buildflags --get CFLAGS) $cppflags" \
     -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $cppflags" \
     -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+    -DCMAKE_MODULE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
     -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games -DQZ_TESTS=OFF -DQZ_BENCH=OFF "${@:2}"
 }
 

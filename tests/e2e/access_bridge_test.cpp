@@ -1,11 +1,16 @@
 // The accessibility bridge's own rules, without a bus: which sessions it
-// looks for a bus in, and the pieces of text its Text interface hands out.
+// looks for a bus in, which files it takes for its module, and the pieces of
+// text its Text interface hands out.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
-#include "platform/backend/sdl/atk/bus_probe.h"
+#include "platform/backend/sdl/atk/loader/bridge_loader.h"
+#include "platform/backend/sdl/atk/loader/bus_probe.h"
 #include "platform/backend/sdl/atk/text_ranges.h"
 
 using namespace platform::backend::atk;
@@ -39,6 +44,38 @@ TEST(AccessBridge, LooksForABusOnlyWhereTheSessionNamesOne)
         EXPECT_EQ(session_bus_named(), c.looks) << (c.session ? c.session : "-") << " " << (c.atspi ? c.atspi : "-")
                                                 << " " << (c.off ? c.off : "-");
     }
+}
+
+// The module built beside the program loads with every symbol bound; any
+// other file is refused with the reason, and the program goes on.
+TEST(AccessBridge, LoadsOnlyTheBridgesModule)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("zq-access-module-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string notElf = (folder / "zarkane-access.so").string();
+    std::ofstream(notElf) << "not a shared object\n";
+    struct Case {
+        std::string path;
+        const char* error;  // a part of the reason given; null: loaded
+    };
+    const Case cases[] = {
+        {ZQ_ACCESS_MODULE_PATH, nullptr},
+        {(folder / "missing.so").string(), "No such file"},
+        {notElf, "zarkane-access.so"},
+        {"libm.so.6", "has no zq_access_bridge_module"},
+    };
+    for (const Case& c : cases) {
+        const LoadedBridge loaded = load_bridge_module(c.path);
+        if (!c.error) {
+            ASSERT_NE(loaded.module, nullptr) << loaded.error;
+            EXPECT_NE(loaded.module->join, nullptr);
+        } else {
+            EXPECT_EQ(loaded.module, nullptr) << c.path;
+            EXPECT_NE(loaded.error.find(c.error), std::string::npos) << loaded.error;
+        }
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(AccessBridge, HandsOutTextByCharactersNotBytes)

@@ -4,10 +4,14 @@
     access_check.py reading TITLE   the menu, Spread > Run by its item's action,
                                     TITLE chosen in the picker's list through
                                     Selection, OK and the shuffle's OK by their
-                                    actions, the bar to its end, the caption
+                                    actions, the bar to its end, the caption;
+                                    then the cards by name and description, one
+                                    pressed by its action, the card reading
+                                    dialog's texts and focus, and OK
     access_check.py setup           every control of the setup dialog, and a
                                     check box toggled by its action, heard as
                                     an event
+    access_check.py present         the program on the bus with a window
 
 Run with Debian's /usr/bin/python3 (pyatspi). Prints what it reads; fails
 with a message and exit code 1.
@@ -71,7 +75,8 @@ def application():
 
 
 def top_level(app, role, name=None):
-    return next((w for w in children(app) if w.getRole() == role and (name is None or w.name == name)), None)
+    return next((w for w in children(app) if w is not None and w.getRole() == role and (name is None or w.name == name)),
+                None)
 
 
 def child_of(parent, role, name=None):
@@ -99,7 +104,7 @@ def listen(*types):
 def reading(title):
     app = wait_for("application named \"Quorvale Zarkane\" on the bus", application)
     listen("object:property-change:accessible-name", "object:property-change:accessible-value",
-           "object:value-changed", "window:create")
+           "object:value-changed", "window:create", "object:state-changed:focused")
     frame = wait_for("main window", lambda: top_level(app, pyatspi.ROLE_FRAME))
     print(f"frame \"{frame.name}\"")
     bar = child_of(frame, pyatspi.ROLE_MENU_BAR) or fail("the main window has no menu bar")
@@ -156,7 +161,52 @@ def reading(title):
     caption = f"Quorvale Zarkane V2.03 - {title}"
     wait_for(f"main window named \"{caption}\"", lambda: frame.name == caption, 20)
     print(f"frame \"{frame.name}\"")
+    read_a_card(app, frame)
     print("access reading: passed")
+
+
+def focus_told(accessible):
+    return any(e[0].startswith("object:state-changed:focused") and e[1] == accessible and e[2] == 1 for e in events)
+
+
+def read_a_card(app, frame):
+    """The laid-out cards, one pressed as a reader does, its reading dialog read."""
+    cards = wait_for("the reading's cards", lambda: [
+        c for c in children(frame) if c.getRole() == pyatspi.ROLE_PUSH_BUTTON])
+    meanings = []
+    for number, card in enumerate(cards, 1):
+        print(f"  card \"{card.name}\": {card.description}")
+        lead = f"Position {number} of {len(cards)}: "
+        if not card.name or not card.description.startswith(lead):
+            fail(f"card {number} is named \"{card.name}\" and described \"{card.description}\"")
+        meanings.append(card.description[len(lead):])
+    pressed = 1
+    card = cards[pressed]
+    del events[:]
+    act(card, "click")
+    dialog = wait_for("card reading dialog", lambda: top_level(app, pyatspi.ROLE_DIALOG, "Card Reading"))
+    wait_for("the card reading dialog active", lambda: has_state(dialog, pyatspi.STATE_ACTIVE))
+    ok = child_of(dialog, pyatspi.ROLE_PUSH_BUTTON, "OK") or fail("the card reading dialog has no OK")
+    wait_for("the focus on the dialog's OK, told", lambda: has_state(ok, pyatspi.STATE_FOCUSED) and focus_told(ok))
+    if has_state(frame, pyatspi.STATE_ACTIVE):
+        fail("the main window is still active under the card reading dialog")
+    # As a reader reads the dialog: its labels in order, each named by its text.
+    labels = [c for c in descendants(dialog) if c.getRole() == pyatspi.ROLE_LABEL]
+    texts = [label.queryText().getText(0, -1) for label in labels]
+    for label, text in zip(labels, texts):
+        print(f"  label \"{text[:80]}\"")
+        if label.name != text:
+            fail(f"a label of the card reading dialog is named \"{label.name}\" but reads \"{text}\"")
+    # The card's name is said in its button with how it lies, in the dialog
+    # as the catalogue has it.
+    name = card.name.split(", ")[0]
+    if len(texts) != 2 or texts[0] != meanings[pressed] or not texts[1].startswith((name + "\n\n", name + ".\n\n")):
+        fail(f"the card reading dialog of \"{card.name}\" reads {texts}")
+    act(ok, "click")
+    wait_for("the card reading dialog gone", lambda: top_level(app, pyatspi.ROLE_DIALOG, "Card Reading") is None)
+    wait_for("the main window active again", lambda: has_state(frame, pyatspi.STATE_ACTIVE))
+    wait_for(f"the focus back on card {pressed + 1}", lambda: has_state(card, pyatspi.STATE_FOCUSED))
+    print(f"card \"{card.name}\" pressed: its reading dialog read, focused, and closed")
 
 
 def setup():
@@ -205,10 +255,19 @@ def setup():
     print("access setup: passed")
 
 
+def present():
+    app = wait_for("application named \"Quorvale Zarkane\" on the bus", application, 20)
+    window = wait_for("a window of the program", lambda: next((w for w in children(app) if w is not None), None))
+    print(f"{window.getRoleName()} \"{window.name}\"")
+    print("access present: passed")
+
+
 if __name__ == "__main__":
     if len(sys.argv) == 3 and sys.argv[1] == "reading":
         reading(sys.argv[2])
     elif len(sys.argv) == 2 and sys.argv[1] == "setup":
         setup()
+    elif len(sys.argv) == 2 and sys.argv[1] == "present":
+        present()
     else:
         fail(__doc__)

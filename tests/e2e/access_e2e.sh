@@ -4,10 +4,12 @@
 # the AT-SPI bus, access_check.py (pyatspi) finds the program by its name,
 # runs a reading through the menu item's action, the picker list's Selection
 # and the buttons' actions, follows the shuffle's progress bar and reads the
-# caption; then it reads every control of the setup dialog and toggles a
-# check box, hearing the change as an event. Started where no session bus is
-# named, the program starts as before: no message on stderr. A spread file of
-# a megabyte's title and meaning with a NUL byte reaches the bus cut short.
+# caption, lists the cards, presses one and reads its reading dialog; then it
+# reads every control of the setup dialog and toggles a check box, hearing
+# the change as an event. Started where no session bus is named, the program
+# starts as before: no message on stderr; without its bridge's module, one
+# line says so. A spread file of a megabyte's title and meaning with a NUL
+# byte reaches the bus cut short.
 set -uo pipefail
 if [ -z "${ZQ_ACCESS_SESSION:-}" ]; then
   command -v dbus-run-session >/dev/null || { echo "SKIP: dbus-run-session is missing (scripts/install-deps installs dbus)"; exit 77; }
@@ -34,7 +36,7 @@ e2e_start_xvfb
 e2e_make_folder
 printf 'version=2030\r\ntitle=Two cards\r\ncard0x=200\r\ncard0y=200\r\nhorizontal0=0\r\ncard1x=500\r\ncard1y=200\r\nhorizontal1=1\r\nNumCards=2\r\n' \
   >"$folder/TWO.ZKS"
-printf 'version=2030\r\ntitle=Three of a kind\r\ncard0x=100\r\ncard0y=200\r\nhorizontal0=0\r\ncard1x=300\r\ncard1y=200\r\nhorizontal1=0\r\ncard2x=500\r\ncard2y=200\r\nhorizontal2=0\r\nNumCards=3\r\n' \
+printf 'version=2030\r\ntitle=Three of a kind\r\ncardmeaning0=Where you stand*\r\ncardmeaning1=What crosses you*\r\ncardmeaning2=What lies ahead*\r\ncard0x=100\r\ncard0y=200\r\nhorizontal0=0\r\ncard1x=300\r\ncard1y=200\r\nhorizontal1=1\r\ncard2x=500\r\ncard2y=200\r\nhorizontal2=0\r\nNumCards=3\r\n' \
   >"$folder/THREE.ZKS"
 # A shared file that is no spread a person wrote: a title of a megabyte with a
 # NUL byte in it, and a meaning as long. The picker lists it; what reaches the
@@ -78,6 +80,26 @@ run_check reading "Three of a kind"
 xdotool key alt+F4
 e2e_expect_exit 1 "Alt+F4 after the reading"
 [ -s "$e2e_work/stderr" ] && e2e_fail "the program spoke on stderr on the bus"
+
+# The program without its bridge's module, on the bus: one line on stderr
+# says there is no screen reader support, and the program runs as before.
+mkdir -p "$e2e_work/alone"
+cp "$program" "$e2e_work/alone/"
+built=$program
+program=$e2e_work/alone/${built##*/}
+e2e_start_program
+await_window
+e2e_wait_pixel 500 400 '#49C400'
+for tries in $(seq 100); do
+  [ -s "$e2e_work/stderr" ] && break
+  sleep 0.1
+done
+xdotool key alt+F4
+e2e_expect_exit 1 "Alt+F4 without the bridge's module"
+[ "$(wc -l <"$e2e_work/stderr")" -eq 1 ] &&
+  grep -q "^accessibility: no screen reader support: zarkane-access.so is neither in " "$e2e_work/stderr" ||
+  e2e_fail "without its module the program did not say so in one line"
+program=$built
 
 # The setup dialog: Cancel by its action ends it with 0.
 e2e_start_program ZarkaneSetup

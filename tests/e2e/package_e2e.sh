@@ -4,7 +4,8 @@
 # its desktop entry and AppStream metadata passed by their validators, the
 # card of the day started from the desktop entry for a new user (an empty
 # home) under Xvfb, showing its window and preparing the user's working folder
-# from the installed files without writing under /usr, and finally removed,
+# from the installed files without writing under /usr, started again on an
+# accessibility bus, where a screen reader finds it, and finally removed,
 # leaving the user's folder as it was.
 #
 # It installs and removes a system package (as root, or through sudo), so it
@@ -75,6 +76,31 @@ xdotool key Escape
 e2e_expect_exit 0 "Esc in the card of the day"
 written=$(find /usr/games /usr/share/quorvale-zarkane -newer "$installed_at" | head -5)
 [ -z "$written" ] || e2e_fail "the program wrote under /usr: $written"
+
+# On a desktop's accessibility bus the installed program opens its bridge's
+# module from the package's own library folder: a screen reader finds it on
+# the bus, and the program says nothing on stderr.
+module=$(dpkg -L quorvale-zarkane | grep '/zarkane-access\.so$')
+case $module in
+  /usr/lib/quorvale-zarkane/zarkane-access.so | /usr/lib/*/quorvale-zarkane/zarkane-access.so) ;;
+  *) e2e_fail "the accessibility module is installed as '$module', not in the package's library folder" ;;
+esac
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
+  e2e_fail "Debian's pyatspi is missing (scripts/install-deps installs python3-pyatspi)"
+# The bus's launcher keeps its socket in a runtime folder of the test's own.
+mkdir -m 700 "$e2e_work/runtime"
+XDG_RUNTIME_DIR=$e2e_work/runtime dbus-run-session -- bash -c '
+  env -i HOME="$1" DISPLAY="$2" DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" SDL_AUDIODRIVER=dummy \
+    PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games \
+    bash -c "cd && exec quorvale-zarkane 1_card_draw" 2>"$3" &
+  program=$!
+  /usr/bin/python3 "$4" present
+  found=$?
+  kill "$program"
+  wait "$program"
+  exit $found' _ "$home" "$DISPLAY" "$e2e_work/stderr" "$root/tests/e2e/access_check.py" >"$e2e_work/log" 2>&1 ||
+  e2e_fail "the installed program is not on the accessibility bus"
+[ -s "$e2e_work/stderr" ] && e2e_fail "the installed program spoke on stderr on the accessibility bus"
 
 # Removing the package keeps what the user has.
 ls -R "$folder" >"$e2e_work/before"

@@ -14,7 +14,7 @@
 #include <optional>
 
 #include "platform/backend/input.h"
-#include "platform/backend/sdl/atk/access_bridge.h"
+#include "platform/backend/sdl/atk/loader/access_bridge.h"
 #include "platform/backend/sdl/sdl_display_area.h"
 #include "platform/backend/sdl/sdl_keymap.h"
 #include "platform/backend/sdl/sdl_os_windows.h"

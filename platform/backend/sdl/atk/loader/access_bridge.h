@@ -1,25 +1,24 @@
-// The layer's windows on the desktop's accessibility bus (AT-SPI), for a
-// screen reader: the accessible model through ATK and atk-bridge, the road
-// GTK programs take. The SDL display drives it from its own waits; GLib, ATK
-// and D-Bus stay behind this header.
+// The program's part of the accessibility bus (AT-SPI): it looks for the bus
+// and, once one answers, opens the bridge's module (GLib, ATK, atk-bridge)
+// and drives it from the display's own waits. The SDL display holds one.
 //
 // It starts only after the first frame, and only where the session names a
-// bus: then a thread asks once whether the accessibility bus runs, and ends.
-// Without a bus nothing more happens: no thread, no message, no wait.
+// bus: then a thread asks once whether the accessibility bus runs, opens the
+// module where it does, and ends. Without a bus nothing more happens: no
+// library loaded, no thread, no message, no wait. A module missing or
+// refused costs the screen reader only, said in one line on stderr.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "platform/access/accessible_model.h"
+#include "platform/backend/sdl/atk/bridge_module.h"
 
 namespace platform::backend::atk {
 
 class BusProbe;
-class GlibPump;
-class EventTeller;
+struct LoadedBridge;
 
 class AccessBridge {
 public:
@@ -50,22 +49,15 @@ public:
     void take_requests();
 
 private:
-    void start();
+    void join();
 
     std::function<void()> m_wake;
+    std::function<RECT(const RECT&)> m_to_desktop;
+    std::string m_application;
     std::unique_ptr<BusProbe> m_probe;
-    std::unique_ptr<GlibPump> m_pump;
-    std::unique_ptr<EventTeller> m_teller;
-    // Raised since the last answer, each once; a value change with the value
-    // it raised (the bar's window may be gone before the answer).
-    struct Raised {
-        access::Event event;
-        access::Value value;
-        bool valued = false;
-    };
-    std::vector<Raised> m_events;
+    std::shared_ptr<LoadedBridge> m_loaded;  // filled on the probe's thread before it answers
+    std::unique_ptr<JoinedBridge> m_joined;
     bool m_looked = false;
-    unsigned m_greeting = 0;  // the GLib source that tells where the user is, once
 };
 
 }  // namespace platform::backend::atk

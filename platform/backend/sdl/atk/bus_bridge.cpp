@@ -1,7 +1,7 @@
 // Joining the bus: the AtkUtil of the layer goes in before atk-bridge starts
 // (it asks for the root and listens through it); the model's listener keeps
 // events until the next answer, where the program's state holds still.
-#include "platform/backend/sdl/atk/access_bridge.h"
+#include "platform/backend/sdl/atk/bus_bridge.h"
 
 #include <atk-bridge.h>
 
@@ -9,7 +9,6 @@
 
 #include "platform/backend/sdl/atk/atk_events.h"
 #include "platform/backend/sdl/atk/atk_objects.h"
-#include "platform/backend/sdl/atk/bus_probe.h"
 #include "platform/backend/sdl/atk/glib_pump.h"
 #include "platform/backend/sdl/atk/requests.h"
 
@@ -36,70 +35,23 @@ bool kept_once(access::EventKind kind)
 
 }  // namespace
 
-AccessBridge::AccessBridge(std::function<void()> wake, std::function<RECT(const RECT&)> to_desktop)
-    : m_wake(std::move(wake))
+std::unique_ptr<BusBridge> BusBridge::join(std::function<void()> wake)
 {
-    set_desktop_mapping(std::move(to_desktop));
-}
-
-AccessBridge::~AccessBridge()
-{
-    if (m_greeting != 0) g_source_remove(m_greeting);
-    if (m_teller) access::set_listener(nullptr);
-    m_pump.reset();
-}
-
-void AccessBridge::look_for_bus(const std::string& applicationName)
-{
-    if (m_looked) return;
-    m_looked = true;
-    if (!session_bus_named()) return;
-    set_application_name(applicationName);
-    m_probe = std::make_unique<BusProbe>();
-    m_probe->ask(m_wake);
-}
-
-void AccessBridge::answer(bool inputNext)
-{
-    if (!m_pump) {
-        if (!m_probe || m_probe->answer() == BusProbe::Answer::Asking) return;
-        const bool found = m_probe->answer() == BusProbe::Answer::Found;
-        m_probe.reset();
-        if (found) start();
-        if (!m_pump) return;
-    }
-    next_round();
-    std::vector<Raised> events;
-    events.swap(m_events);
-    for (const Raised& r : events) m_teller->tell(r.event, r.valued ? &r.value : nullptr);
-    m_pump->dispatch([inputNext] { return inputNext && requests_waiting(); });
-}
-
-bool AccessBridge::watch() { return !m_pump || m_pump->watch(); }
-
-void AccessBridge::stop_watching()
-{
-    if (m_pump) m_pump->stop_watching();
-}
-
-void AccessBridge::take_requests()
-{
-    if (m_pump) run_requests();
-}
-
-void AccessBridge::start()
-{
-    auto pump = std::make_unique<GlibPump>(m_wake);
-    if (!pump->usable()) return;
+    auto pump = std::make_unique<GlibPump>(std::move(wake));
+    if (!pump->usable()) return nullptr;
     application_object();
-    if (atk_bridge_adaptor_init(nullptr, nullptr) != 0) return;
-    m_pump = std::move(pump);
-    m_teller = std::make_unique<EventTeller>();
+    if (atk_bridge_adaptor_init(nullptr, nullptr) != 0) return nullptr;
+    return std::unique_ptr<BusBridge>(new BusBridge(std::move(pump)));
+}
+
+BusBridge::BusBridge(std::unique_ptr<GlibPump> pump)
+    : m_pump(std::move(pump)), m_teller(std::make_unique<EventTeller>())
+{
     // atk-bridge sends only the events a reader listens for, and learns which
     // those are from the bus a moment after it joined: where the user is is
     // told once that is known.
     m_greeting = g_timeout_add(greeting_delay_ms, [](gpointer self) -> gboolean {
-        auto* bridge = static_cast<AccessBridge*>(self);
+        auto* bridge = static_cast<BusBridge*>(self);
         bridge->m_greeting = 0;
         bridge->m_teller->tell_where_the_user_is();
         return G_SOURCE_REMOVE;
@@ -113,5 +65,27 @@ void AccessBridge::start()
         else *found = raised;
     });
 }
+
+BusBridge::~BusBridge()
+{
+    if (m_greeting != 0) g_source_remove(m_greeting);
+    access::set_listener(nullptr);
+    m_pump.reset();
+}
+
+void BusBridge::answer(bool inputNext)
+{
+    next_round();
+    std::vector<Raised> events;
+    events.swap(m_events);
+    for (const Raised& r : events) m_teller->tell(r.event, r.valued ? &r.value : nullptr);
+    m_pump->dispatch([inputNext] { return inputNext && requests_waiting(); });
+}
+
+bool BusBridge::watch() { return m_pump->watch(); }
+
+void BusBridge::stop_watching() { m_pump->stop_watching(); }
+
+void BusBridge::take_requests() { run_requests(); }
 
 }  // namespace platform::backend::atk

@@ -18,10 +18,12 @@ class BusProbe {
 public:
     enum class Answer { Asking, Found, None };
 
-    // Asks on a thread of its own, which calls done (from that thread) once
-    // the answer is there, then ends. The thread may outlive the probe (a
-    // bus that never answers): it holds nothing of it.
-    void ask(std::function<void()> done);
+    // Asks on a thread of its own. Where the bus answers, found runs there
+    // too, before the answer is given (what joining needs is made ready off
+    // the program's thread); then done is called from that thread, and the
+    // thread ends. It may outlive the probe (a bus that never answers): it
+    // holds nothing of it.
+    void ask(std::function<void()> found, std::function<void()> done);
     Answer answer() const;
 
 private:

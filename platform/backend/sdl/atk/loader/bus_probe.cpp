@@ -3,7 +3,7 @@
 // (which starts it when needed). The question goes over a private connection
 // that is closed again, so nothing of it outlives the answer, and a missing
 // bus or service is an answer, never a message on stderr.
-#include "platform/backend/sdl/atk/bus_probe.h"
+#include "platform/backend/sdl/atk/loader/bus_probe.h"
 
 #include <dbus/dbus.h>
 
@@ -87,10 +87,12 @@ bool session_bus_named()
     return environment("AT_SPI_BUS_ADDRESS") || environment("DBUS_SESSION_BUS_ADDRESS");
 }
 
-void BusProbe::ask(std::function<void()> done)
+void BusProbe::ask(std::function<void()> found, std::function<void()> done)
 {
-    std::thread([answer = m_answer, done = std::move(done)] {
-        *answer = accessibility_bus_answers() ? Answer::Found : Answer::None;
+    std::thread([answer = m_answer, found = std::move(found), done = std::move(done)] {
+        const bool answers = accessibility_bus_answers();
+        if (answers) found();
+        *answer = answers ? Answer::Found : Answer::None;
         done();
     }).detach();
 }
