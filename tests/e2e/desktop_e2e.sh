@@ -182,6 +182,12 @@ xdotool mousemove --sync "$card_x" "$card_y" click 1
 wait_window_count 2 >/dev/null
 xdotool key Escape
 wait_window_count 1 >/dev/null
+# The window manager hands the keyboard back to the main window after the
+# dialog has gone; Alt+F4 before that would reach no window.
+for tries in $(seq 50); do
+  [ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ] && break
+  sleep 0.1
+done
 xdotool key alt+F4
 e2e_expect_exit 1 "Alt+F4 at twice the size"
 echo "e2e desktop: passed"
