@@ -11,8 +11,19 @@ set(ZQ_DATA_OUTPUTS "")
 install(PROGRAMS ${PROJECT_SOURCE_DIR}/data/quorvale-zarkane DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/spreads/ DESTINATION ${ZQ_SHARE_DIR}/spreads
         FILES_MATCHING PATTERN "*.ZKS")
+# The help page names the version. It is made with its pictures in the build
+# folder's help/, the help folder as installed: the install takes it, and so
+# do scripts/run (through the launcher) and scripts/windows.
+set(ZQ_HELP_DIR ${PROJECT_BINARY_DIR}/help)
+configure_file(${PROJECT_SOURCE_DIR}/data/ReadMe.htm.in ${ZQ_HELP_DIR}/ReadMe.htm @ONLY)
+set(ZQ_HELP_FILES ${ZQ_HELP_DIR}/ReadMe.htm)
 file(GLOB ZQ_HELP_PICTURES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/readme-*.png)
-install(FILES ${PROJECT_SOURCE_DIR}/data/ReadMe.htm ${ZQ_HELP_PICTURES} DESTINATION ${ZQ_SHARE_DIR}/help)
+foreach(picture ${ZQ_HELP_PICTURES})
+  get_filename_component(name ${picture} NAME)
+  configure_file(${picture} ${ZQ_HELP_DIR}/${name} COPYONLY)
+  list(APPEND ZQ_HELP_FILES ${ZQ_HELP_DIR}/${name})
+endforeach()
+install(FILES ${ZQ_HELP_FILES} DESTINATION ${ZQ_SHARE_DIR}/help)
 install(FILES ${PROJECT_SOURCE_DIR}/data/example.quorvale.Zarkane.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 # The software centre's description of the program, named after the desktop
 # entry, with the version of its newest release.

@@ -1,7 +1,8 @@
 # The program's version is the project's, set once in project(VERSION) of
 # CMakeLists.txt, with the date of its release beside it here. Everything that
 # names the version is made from them: the program's version header (target
-# zarkane_version), the package, the AppStream metainfo and the manual pages.
+# zarkane_version), the package, the AppStream metainfo, the manual pages, the
+# help page, and the Windows program's resources and installer.
 set(ZQ_VERSION ${PROJECT_VERSION})
 set(ZQ_RELEASE_DATE 2026-12-16)
 

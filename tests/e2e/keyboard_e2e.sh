@@ -16,14 +16,7 @@ e2e_make_folder
 # Every card a 2 x 2 picture of its own colour, red = the card's number, so a
 # colour on the screen names its card.
 colour_of() { printf '#%02X55AA' "$1"; }
-for card in $(seq 78); do
-  red=$(printf '\\x%02x' "$card")
-  {
-    printf 'BM\x46\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x02\0\0\0\x02\0\0\0\x01\0\x18\0\0\0\0\0\x10\0\0\0'
-    printf '\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0'
-    printf "\\xaa\\x55${red}\\xaa\\x55${red}\\0\\0\\xaa\\x55${red}\\xaa\\x55${red}\\0\\0"
-  } >"$folder/images/$card.bmp"
-done
+for card in $(seq 78); do e2e_card_picture "$card" "$(colour_of "$card")"; done
 # The spread to run, and another whose title starts with another letter.
 printf 'version=2030\r\ntitle=Keys of three\r\ncardmeaning0=The root*\r\ncardmeaning1=The stem*\r\ncardmeaning2=The flower*\r\ncard0x=100\r\ncard0y=100\r\ncard1x=300\r\ncard1y=100\r\ncard2x=500\r\ncard2y=100\r\nNumCards=3\r\n' \
   >"$folder/KEYS.ZKS"

@@ -72,6 +72,7 @@ done
 for file in CELTIC.ZKS TWELVEMO.ZKS sound1.wav sound2.wav sound3.wav ReadMe.htm; do
   [ -f "$folder/$file" ] || e2e_fail "$file is missing from the prepared folder"
 done
+grep -qF "<h1>Quorvale Zarkane V$version</h1>" "$folder/ReadMe.htm" || e2e_fail "the help page does not name version $version"
 xdotool key Escape
 e2e_expect_exit 0 "Esc in the card of the day"
 written=$(find /usr/games /usr/share/quorvale-zarkane -newer "$installed_at" | head -5)

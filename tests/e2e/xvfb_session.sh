@@ -31,18 +31,24 @@ e2e_make_folder() {
   "$deck" "$folder/images" >/dev/null || e2e_fail "the deck maker failed"
 }
 
-# Puts a 2 x 2 magenta 24-bit picture in place of each of the 78 card
-# pictures of $folder/images/; stretched, it fills a whole card box in a
-# colour that is easy to find on the screen.
+# Puts a 2 x 2 24-bit picture of colour $2 (#RRGGBB) in place of card $1's
+# picture in $folder/images/; stretched, it fills a whole card box in that
+# one colour, easy to find on the screen.
+e2e_card_picture() {
+  local colour=${2#\#}
+  local pixel="\\x${colour:4:2}\\x${colour:2:2}\\x${colour:0:2}"
+  {
+    printf 'BM\x46\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x02\0\0\0\x02\0\0\0\x01\0\x18\0\0\0\0\0\x10\0\0\0'
+    printf '\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0'
+    # Two rows of two pixels, blue, green, red, each row padded to four bytes.
+    printf "$pixel$pixel\\0\\0$pixel$pixel\\0\\0"
+  } >"$folder/images/$1.bmp"
+}
+
+# Every one of the 78 card pictures magenta.
 e2e_magenta_deck() {
   local card
-  for card in $(seq 78); do
-    {
-      printf 'BM\x46\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x02\0\0\0\x02\0\0\0\x01\0\x18\0\0\0\0\0\x10\0\0\0'
-      printf '\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0'
-      printf '\xff\0\xff\xff\0\xff\0\0\xff\0\xff\xff\0\xff\0\0'
-    } >"$folder/images/$card.bmp"
-  done
+  for card in $(seq 78); do e2e_card_picture "$card" '#FF00FF'; done
 }
 
 # Starts the program in its working folder with the given command line.

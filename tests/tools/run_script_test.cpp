@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 
+#include "runner/version.h"
 #include "tools/tool_runs.h"
 
 using namespace tool_runs;
@@ -44,9 +45,13 @@ TEST(RunScript, PreparesANewFolderWithTheDeckTheSpreadsAndTheSounds)
         EXPECT_EQ(read_bytes(workdir / spread.path().filename()), read_bytes(spread.path())) << spread.path();
     for (const char* sound : {"sound1.wav", "sound2.wav", "sound3.wav"})
         EXPECT_EQ(read_bytes(workdir / sound).substr(0, 4), "RIFF") << sound;
-    EXPECT_EQ(read_bytes(workdir / "ReadMe.htm"), read_bytes(fs::path(ZQ_SOURCE_DIR) / "data/ReadMe.htm"));
+    // The help page as the build made it, naming this version.
+    const std::string help = read_bytes(workdir / "ReadMe.htm");
+    EXPECT_EQ(help, read_bytes(fs::path(ZQ_BINARY_DIR) / "help/ReadMe.htm"));
+    EXPECT_NE(help.find(std::string("<h1>Quorvale Zarkane V") + ZARKANE_VERSION + "</h1>"), std::string::npos);
+    EXPECT_NE(help.find("<td>" + std::to_string(ZARKANE_VERSION_NUMBER) + "</td>"), std::string::npos);
     EXPECT_EQ(read_bytes(workdir / "readme-reading.png").substr(1, 3), "PNG");
-    // Only the help page and its pictures come from the data folder, not the launcher beside them.
+    // Only the help page and its pictures come from the help folder, not the launcher.
     EXPECT_FALSE(fs::exists(workdir / "quorvale-zarkane"));
 }
 
