@@ -8,10 +8,13 @@
 # ZARKANE_CALENDAR_START); their cards must lie at the same client pixels and
 # their files (the report, the spread, the settings file each writes at its
 # first start) must be the same bytes. Each Windows program's setup dialog
-# then opens the colour and file choosers of Windows. A screen reader's check
-# (tests/win32/access_checks.cpp) reads each Windows program's reading through
-# oleacc from a process of its own: the cards as push buttons lying on their
-# pictures, the focus, the press of a card and the reading dialog it opens.
+# then opens the colour and file choosers of Windows, and saves a changed
+# setting beside a running main window, which holds qvzark.ini open (no
+# "Error writing file"), the main window ending normally after it. A screen
+# reader's check (tests/win32/access_checks.cpp) reads each Windows program's
+# reading through oleacc from a process of its own: the cards as push buttons
+# lying on their pictures, the focus, the press of a card and the reading
+# dialog it opens.
 #
 #   wine_e2e.sh PATH-TO-LINUX-zarkane PATH-TO-zarkane-deck WINDOWS-FOLDER...
 #
@@ -298,7 +301,7 @@ session() {
   sleep 1
   xdotool key Return
   e2e_expect_exit 1 "File > Exit ($name)"
-  cp "$dir/TAROT.HTM" "$dir/LAP.ZKS" "$out/"
+  cp "$dir/TAROT.HTM" "$dir/LAP.ZKS" "$dir/qvzark.ini" "$out/"
 }
 
 mkdir -p "$e2e_work/linux-folder"
@@ -330,6 +333,54 @@ choosers() {
   e2e_expect_exit 0 "Cancel in the setup dialog"
 }
 
+# The setup dialog saves beside a running main window, which holds
+# qvzark.ini open: "Show Edit Help" cleared and OK close it with 0, with no
+# "Error writing file" box (captioned qvzark.ini), and the file holds the
+# change with its other lines as before ($2, the file as first written); the
+# main window then still runs and ends by File > Exit with 1, leaving the
+# file as Setup saved it.
+setup_beside_main_window() {
+  local dir=$1 first=$2 main setup x y tries
+  sed 's/^ShowEditHelp=1\r$/ShowEditHelp=0\r/' "$first" >"$e2e_work/expected.ini"
+  (cd "$dir" && exec "$wine_program" zarkane.exe >/dev/null 2>"$e2e_work/stderr") &
+  main=$!
+  e2e_program_pid=$main
+  e2e_wait_pixel 800 600 "$green" 60
+  (cd "$dir" && exec "$wine_program" zarkane.exe ZarkaneSetup >/dev/null 2>"$e2e_work/setup-stderr") &
+  e2e_program_pid=$!
+  setup=$(xdotool search --sync --onlyvisible --name 'Setup$' | head -1)
+  sleep 1
+  x=$(xwininfo -id "$setup" | awk '/Absolute upper-left X/ { print $4 }')
+  y=$(xwininfo -id "$setup" | awk '/Absolute upper-left Y/ { print $4 }')
+  # "Show Edit Help" and OK: their middles in the client area.
+  xdotool mousemove $((x + 195)) $((y + 187)) click 1
+  sleep 0.3
+  xdotool mousemove $((x + 126)) $((y + 260)) click 1
+  for tries in $(seq 40); do
+    kill -0 "$e2e_program_pid" 2>/dev/null || break
+    ! xdotool search --onlyvisible --name '^qvzark\.ini$' >/dev/null ||
+      e2e_fail "$session_name: OK in the setup dialog said \"Error writing file\" beside a running main window"
+    sleep 0.25
+  done
+  e2e_expect_exit 0 "OK in the setup dialog beside a main window"
+  saved_beside_main_window "$dir" "the setup dialog"
+  e2e_program_pid=$main
+  kill -0 "$main" 2>/dev/null || e2e_fail "$session_name: the main window ended while the setup dialog saved"
+  wait_windows 1 "the main window is not shown after the setup dialog closed"
+  xdotool key alt+f
+  sleep 0.5
+  xdotool key e
+  e2e_expect_exit 1 "File > Exit after the setup dialog saved"
+  saved_beside_main_window "$dir" "the main window's end"
+}
+
+# Every line of $1/qvzark.ini as expected; the "ShowStartBanner=" line Setup
+# may add, which the first file lacks, aside.
+saved_beside_main_window() {
+  grep -v $'^ShowStartBanner=1\r$' "$1/qvzark.ini" | cmp -s - "$e2e_work/expected.ini" ||
+    e2e_fail "$session_name: after $2 qvzark.ini is not the first one with ShowEditHelp=0: $(tr -d '\r' <"$1/qvzark.ini")"
+}
+
 # Each Windows program in its own copy of its folder: it writes its own
 # settings file at its first start, and the test's spread is the only one
 # the picker lists. The folder's own settings file (the settings tool's) is
@@ -347,6 +398,7 @@ for windows in "$@"; do
   wine_make_prefix || e2e_fail "wineboot could not make the $arch Wine prefix"
   session "windows-$arch" "$folder"
   choosers "$folder"
+  setup_beside_main_window "$folder" "$e2e_work/windows-$arch/qvzark.ini"
   wine_end_server
 done
 session linux "$e2e_work/linux-folder"
@@ -361,9 +413,9 @@ for windows in "$@"; do
   out=$e2e_work/windows-$arch
   cmp "$out/TAROT.HTM" "$e2e_work/linux/TAROT.HTM" || e2e_fail "TAROT.HTM differs between the $arch and Linux builds"
   cmp "$out/LAP.ZKS" "$e2e_work/linux/LAP.ZKS" || e2e_fail "LAP.ZKS differs between the $arch and Linux builds"
-  cmp "$out-folder/qvzark.ini" "$e2e_work/linux-folder/qvzark.ini" ||
+  cmp "$out/qvzark.ini" "$e2e_work/linux/qvzark.ini" ||
     e2e_fail "the settings file written at the first start differs between the $arch and Linux builds"
-  cmp "$e2e_work/shipped-$arch.ini" "$out-folder/qvzark.ini" ||
+  cmp "$e2e_work/shipped-$arch.ini" "$out/qvzark.ini" ||
     e2e_fail "the $arch folder's qvzark.ini differs from the one the program writes at its first start"
 
   # The cards at the same client pixels in both builds.
