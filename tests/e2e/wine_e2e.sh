@@ -307,16 +307,24 @@ session() {
 mkdir -p "$e2e_work/linux-folder"
 cp -r "$1/images" "$e2e_work/linux-folder/images"
 
-# The setup dialog opens the real colour and file choosers of Windows, and
-# ends with 0 when cancelled.
-choosers() {
-  local dir=$1 setup x y
-  (cd "$dir" && exec "$wine_program" zarkane.exe ZarkaneSetup >/dev/null 2>"$e2e_work/stderr") &
+# Starts the setup dialog in the folder $1, its stderr into $2, as the
+# program under test, and sets x and y (the caller's) to its client area's
+# screen place once it shows.
+open_setup() {
+  local setup
+  (cd "$1" && exec "$wine_program" zarkane.exe ZarkaneSetup >/dev/null 2>"$2") &
   e2e_program_pid=$!
   setup=$(xdotool search --sync --onlyvisible --name 'Setup$' | head -1)
   sleep 1
   x=$(xwininfo -id "$setup" | awk '/Absolute upper-left X/ { print $4 }')
   y=$(xwininfo -id "$setup" | awk '/Absolute upper-left Y/ { print $4 }')
+}
+
+# The setup dialog opens the real colour and file choosers of Windows, and
+# ends with 0 when cancelled.
+choosers() {
+  local dir=$1 x y
+  open_setup "$dir" "$e2e_work/stderr"
   # "Change Background Colour" and "Change Default Start-Up Spread": their
   # middles in the client area, from the template's dialog units.
   xdotool mousemove $((x + 240)) $((y + 50)) click 1
@@ -340,18 +348,13 @@ choosers() {
 # main window then still runs and ends by File > Exit with 1, leaving the
 # file as Setup saved it.
 setup_beside_main_window() {
-  local dir=$1 first=$2 main setup x y tries
+  local dir=$1 first=$2 main x y tries
   sed 's/^ShowEditHelp=1\r$/ShowEditHelp=0\r/' "$first" >"$e2e_work/expected.ini"
   (cd "$dir" && exec "$wine_program" zarkane.exe >/dev/null 2>"$e2e_work/stderr") &
   main=$!
   e2e_program_pid=$main
   e2e_wait_pixel 800 600 "$green" 60
-  (cd "$dir" && exec "$wine_program" zarkane.exe ZarkaneSetup >/dev/null 2>"$e2e_work/setup-stderr") &
-  e2e_program_pid=$!
-  setup=$(xdotool search --sync --onlyvisible --name 'Setup$' | head -1)
-  sleep 1
-  x=$(xwininfo -id "$setup" | awk '/Absolute upper-left X/ { print $4 }')
-  y=$(xwininfo -id "$setup" | awk '/Absolute upper-left Y/ { print $4 }')
+  open_setup "$dir" "$e2e_work/setup-stderr"
   # "Show Edit Help" and OK: their middles in the client area.
   xdotool mousemove $((x + 195)) $((y + 187)) click 1
   sleep 0.3
