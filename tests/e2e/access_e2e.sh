@@ -50,16 +50,6 @@ printf 'version=2030\r\ntitle=Three of a kind\r\ncardmeaning0=Where you stand*\r
   printf '*\r\ncard0x=10\r\ncard0y=10\r\nhorizontal0=0\r\nNumCards=1\r\n'
 } >"$folder/HUGE.ZKS"
 
-# Waits until the program shows a window.
-await_window() {
-  local tries
-  for tries in $(seq 100); do
-    xdotool search --onlyvisible --pid "$e2e_program_pid" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  e2e_fail "the program's window did not appear"
-}
-
 # Runs access_check.py with the given words; its output goes to the log.
 run_check() {
   "${check[@]}" "$@" >>"$e2e_work/log" 2>&1 || e2e_fail "access_check.py $* failed"
@@ -67,7 +57,7 @@ run_check() {
 
 # No session bus named at all: the start is today's, silent.
 DBUS_SESSION_BUS_ADDRESS= e2e_start_program
-await_window
+e2e_await_window
 e2e_wait_pixel 500 400 '#49C400'
 xdotool key alt+F4
 e2e_expect_exit 1 "Alt+F4 without a session bus"
@@ -75,7 +65,7 @@ e2e_expect_exit 1 "Alt+F4 without a session bus"
 
 # A reading run from the bus; the program says nothing on stderr here either.
 e2e_start_program
-await_window
+e2e_await_window
 run_check reading "Three of a kind"
 xdotool key alt+F4
 e2e_expect_exit 1 "Alt+F4 after the reading"
@@ -88,7 +78,7 @@ cp "$program" "$e2e_work/alone/"
 built=$program
 program=$e2e_work/alone/${built##*/}
 e2e_start_program
-await_window
+e2e_await_window
 e2e_wait_pixel 500 400 '#49C400'
 for tries in $(seq 100); do
   [ -s "$e2e_work/stderr" ] && break
@@ -103,7 +93,7 @@ program=$built
 
 # The setup dialog: Cancel by its action ends it with 0.
 e2e_start_program ZarkaneSetup
-await_window
+e2e_await_window
 run_check setup
 e2e_expect_exit 0 "Cancel in the setup dialog"
 cat "$e2e_work/log"

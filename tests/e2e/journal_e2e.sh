@@ -35,26 +35,14 @@ top=19
 fifteen_x=140 fifteen_y=$((80 + top))
 two_x=235 two_y=$((265 + top))
 
-# Spread > Run by the menu's keys, Enter in the picker (OK runs the last
-# listed spread) and in the shuffle, about 14 seconds.
-run_last_listed_spread() {
-  xdotool key alt+s
-  sleep 0.3
-  xdotool key r
-  sleep 1
-  xdotool key Return
-  sleep 1
-  xdotool key Return
-}
-
 e2e_start_program
 e2e_wait_pixel 800 600 '#49C400'
-run_last_listed_spread
+e2e_run_last_listed_spread
 e2e_wait_pixel "$fifteen_x" "$fifteen_y" '#FF00FF' 40
 
 printf 'version=2030\r\ntitle=Two cards\r\ncard0x=200\r\ncard0y=200\r\nhorizontal0=0\r\ncard1x=500\r\ncard1y=200\r\nhorizontal1=1\r\nNumCards=2\r\n' \
   >"$folder/TWO.ZKS"
-run_last_listed_spread
+e2e_run_last_listed_spread
 e2e_wait_pixel "$two_x" "$two_y" '#FF00FF' 40
 e2e_wait_pixel "$fifteen_x" "$fifteen_y" '#49C400'
 [ "$(ls "$folder/journal"/*.txt | wc -l)" -eq 4 ] || e2e_fail "the readings were not kept: $(ls "$folder/journal")"

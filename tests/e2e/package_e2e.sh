@@ -57,11 +57,7 @@ env -i HOME="$home" DISPLAY="$DISPLAY" SDL_AUDIODRIVER=dummy \
   PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games \
   bash -c "cd && exec $command" 2>"$e2e_work/stderr" &
 e2e_program_pid=$!
-for tries in $(seq 100); do
-  xdotool search --onlyvisible --pid "$e2e_program_pid" >/dev/null 2>&1 && break
-  sleep 0.1
-done
-xdotool search --onlyvisible --pid "$e2e_program_pid" >/dev/null 2>&1 || e2e_fail "the card of the day showed no window"
+e2e_await_window "the card of the day showed no window"
 
 folder=$home/.local/share/quorvale-zarkane
 [ -f "$folder/qvzark.ini" ] || e2e_fail "the program made no settings file in $folder"

@@ -17,12 +17,7 @@ e2e_make_folder
 # Starts the program in the working folder with the given command line.
 start_program() {
   e2e_start_program "$@"
-  local tries
-  for tries in $(seq 100); do
-    xdotool search --onlyvisible --pid "$e2e_program_pid" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  e2e_fail "the program's window did not appear for '$*'"
+  e2e_await_window "the program's window did not appear for '$*'"
 }
 
 # The main window: background colour 50249 (73, 196, 0) over all of it, past

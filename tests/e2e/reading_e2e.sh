@@ -20,13 +20,7 @@ printf 'version=2030\r\ntitle=Two cards\r\ncard0x=200\r\ncard0y=200\r\nhorizonta
 e2e_start_program
 e2e_wait_pixel 800 600 '#49C400'
 
-xdotool key alt+s
-sleep 0.3
-xdotool key r
-sleep 1
-xdotool key Return   # the picker: OK runs the last listed title
-sleep 1
-xdotool key Return   # the shuffle: the draw lasts about 14 seconds
+e2e_run_last_listed_spread
 # The shuffle dialog covers (400, 380) until the draw has ended.
 e2e_wait_pixel 400 380 '#49C400' 40
 

@@ -20,13 +20,7 @@ cp "$(dirname "$0")/../../data/spreads/GRAND15.ZKS" "$folder/" || e2e_fail "no s
 e2e_start_program
 e2e_wait_pixel 800 600 '#49C400'
 
-xdotool key alt+s
-sleep 0.3
-xdotool key r
-sleep 1
-xdotool key Return   # the picker
-sleep 1
-xdotool key Return   # the shuffle, about 14 seconds
+e2e_run_last_listed_spread
 e2e_wait_pixel 400 380 '#49C400' 40
 
 xdotool key alt+s

@@ -154,13 +154,7 @@ eval "$maximised" || e2e_fail "the main window lost its place or background with
 # shuffle dialog; then the two cards where the spread puts them (client
 # (200, 200) upright, (500, 200) sideways; the client area starts below the
 # panel, the caption and the menu bar, less than 70 pixels down).
-xdotool key alt+s
-sleep 0.3
-xdotool key r
-sleep 1
-xdotool key Return
-sleep 1
-xdotool key Return
+e2e_run_last_listed_spread
 cards='[ "$(shot_pixel 235 300)" != "#49C400" ] && [ "$(shot_pixel 560 300)" != "#49C400" ] && [ "$(shot_pixel 400 380)" = "#49C400" ]'
 wait_shot "$cards" 40 || e2e_fail "the reading's cards are not laid out"
 [ "$(shot_pixel 380 300)" = '#49C400' ] || e2e_fail "something is drawn between the cards at 380,300"

@@ -163,6 +163,29 @@ e2e_await_end() {
   e2e_program_pid=""
 }
 
+# Waits until the program shows a window; fails saying $1 otherwise.
+e2e_await_window() {
+  local tries what="the program's window did not appear"
+  for tries in $(seq 100); do
+    xdotool search --onlyvisible --pid "$e2e_program_pid" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  e2e_fail "${1:-$what}"
+}
+
+# Spread > Run by the menu's keys, Enter in the picker (OK runs the last
+# listed spread) and Enter in the shuffle dialog, whose draw then lasts
+# about 14 seconds.
+e2e_run_last_listed_spread() {
+  xdotool key alt+s
+  sleep 0.3
+  xdotool key r
+  sleep 1
+  xdotool key Return
+  sleep 1
+  xdotool key Return
+}
+
 # With the Spread menu open, chooses HTMLise (its letter H), waits for
 # TAROT.HTM in $folder, closes the box that says it was written, and ends the
 # program by Alt+F4.

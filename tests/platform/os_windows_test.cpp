@@ -21,19 +21,6 @@ bool same(const RECT& a, const RECT& b)
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
-int show_command(HWND w)
-{
-    WINDOWPLACEMENT p{};
-    GetWindowPlacement(w, &p);
-    return static_cast<int>(p.showCmd);
-}
-
-void dispatch_posted()
-{
-    MSG m;
-    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
-}
-
 int count(HWND w, UINT message)
 {
     int n = 0;
@@ -123,7 +110,7 @@ TEST_F(OsWindows, TheWindowFollowsWhereAndHowTheOsShowsIt)
         } else {
             input::window_state(w, s.state);
         }
-        EXPECT_EQ(show_command(w), s.show);
+        EXPECT_EQ(probe::show_command(w), s.show);
         if (s.show != SW_SHOWMINIMIZED && !(s.kind == Step::State && s.state == backend::ViewState::Maximised)) {
             EXPECT_TRUE(same(client_on_screen(), s.client));
         }
@@ -134,7 +121,7 @@ TEST_F(OsWindows, TheWindowFollowsWhereAndHowTheOsShowsIt)
 TEST_F(OsWindows, AWindowTheOsResizedKeepsItsPictureAndErasesOnlyWhatItGained)
 {
     const HWND w = probe::top_level("main", nullptr, MAIN_STYLE);
-    dispatch_posted();
+    probe::dispatch_posted();
     const auto awaiting_paint = [w] {
         for (const backend::WindowView& v : win::window_views(nullptr, {}, nullptr))
             if (v.window == w) return v.awaiting_paint;
@@ -156,7 +143,7 @@ TEST_F(OsWindows, AWindowTheOsResizedKeepsItsPictureAndErasesOnlyWhatItGained)
     input::window_placed(w, {origin.x, origin.y, origin.x + client.right + 20, origin.y + client.bottom - 1});
     EXPECT_TRUE(awaiting_paint()) << "the OS window would show the new pixels before the program painted them";
     // A nested loop's default paint validates the window without the program.
-    dispatch_posted();
+    probe::dispatch_posted();
     EXPECT_FALSE(awaiting_paint());
     const HDC after = GetDC(w);
     EXPECT_EQ(GetPixel(after, 0, 0), green);
@@ -175,13 +162,13 @@ TEST_F(OsWindows, CloseAndFocusReachOnlyEnabledWindows)
     // A modal box's owner neither closes nor takes the activation.
     input::window_close(main);
     input::window_focused(main);
-    dispatch_posted();
+    probe::dispatch_posted();
     EXPECT_EQ(count(main, WM_CLOSE), 0);
     EXPECT_EQ(GetActiveWindow(), box);
 
     // The box closes as its system menu's Close does.
     input::window_close(box);
-    dispatch_posted();
+    probe::dispatch_posted();
     EXPECT_EQ(count(box, WM_CLOSE), 1);
     EXPECT_FALSE(IsWindow(box));
 

@@ -36,19 +36,6 @@ protected:
     void click(POINT p) { world.ui().click(p.x, p.y); }
 };
 
-int show_command(HWND w)
-{
-    WINDOWPLACEMENT p{};
-    GetWindowPlacement(w, &p);
-    return static_cast<int>(p.showCmd);
-}
-
-void dispatch_posted()
-{
-    MSG m;
-    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
-}
-
 }  // namespace
 
 TEST_F(OwnFrames, TheCaptionDragsTheEdgesSizeAndTheCaptionBoxesAreTheWindowsOwn)
@@ -57,7 +44,7 @@ TEST_F(OwnFrames, TheCaptionDragsTheEdgesSizeAndTheCaptionBoxesAreTheWindowsOwn)
     const HWND box = probe::top_level("box", main, DIALOG_STYLE);
     SetWindowPos(main, nullptr, 100, 100, 400, 300, SWP_NOZORDER);
     SetWindowPos(box, nullptr, 600, 100, 200, 150, SWP_NOZORDER);
-    dispatch_posted();
+    probe::dispatch_posted();
     struct Case {
         HWND window;
         POINT p;
@@ -110,7 +97,7 @@ TEST_F(OwnFrames, ACaptionBoxActsWhenTheButtonIsLetGoOnIt)
 {
     const HWND main = probe::top_level("main", nullptr, MAIN_STYLE);
     SetWindowPos(main, nullptr, 100, 100, 400, 300, SWP_NOZORDER);
-    dispatch_posted();
+    probe::dispatch_posted();
     struct Case {
         int box_x;  // the box's middle, from the window's right
         int show;   // the show command afterwards
@@ -123,27 +110,27 @@ TEST_F(OwnFrames, ACaptionBoxActsWhenTheButtonIsLetGoOnIt)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (show_command(main) == SW_SHOWMINIMIZED) ShowWindow(main, SW_RESTORE);
+        if (probe::show_command(main) == SW_SHOWMINIMIZED) ShowWindow(main, SW_RESTORE);
         click(at(main, c.box_x, 13));
-        dispatch_posted();
-        EXPECT_EQ(show_command(main), c.show);
+        probe::dispatch_posted();
+        EXPECT_EQ(probe::show_command(main), c.show);
     }
     ShowWindow(main, SW_RESTORE);
 
     // Let go elsewhere, the close box does nothing; a greyed box never acts.
     const HWND box = probe::top_level("box", nullptr, DIALOG_STYLE | WS_MINIMIZEBOX);
     SetWindowPos(box, nullptr, 600, 100, 200, 150, SWP_NOZORDER);
-    dispatch_posted();
+    probe::dispatch_posted();
     world.ui().mouse_down(at(box, -13, 12).x, at(box, -13, 12).y);
     world.ui().mouse_up(at(box, 100, 12).x, at(box, 100, 12).y);
     click(at(box, -31, 12));
-    dispatch_posted();
+    probe::dispatch_posted();
     EXPECT_TRUE(IsWindow(box));
-    EXPECT_EQ(show_command(box), SW_SHOWNORMAL);
+    EXPECT_EQ(probe::show_command(box), SW_SHOWNORMAL);
 
     // The close box closes the window as the system menu's Close does.
     click(at(box, -13, 12));
-    dispatch_posted();
+    probe::dispatch_posted();
     EXPECT_FALSE(IsWindow(box));
 }
 
@@ -152,7 +139,7 @@ TEST_F(OwnFrames, WhereTheDesktopDrawsTheFramesTheLayerShowsNone)
     world.display().set_host_draws_frames(true);
     const HWND box = probe::top_level("box", nullptr, DIALOG_STYLE);
     SetWindowPos(box, nullptr, 600, 100, 200, 150, SWP_NOZORDER);
-    dispatch_posted();
+    probe::dispatch_posted();
     RECT client{};
     GetClientRect(box, &client);
     const gdi::Surface* picture = world.ui().window_picture(box);
@@ -160,6 +147,6 @@ TEST_F(OwnFrames, WhereTheDesktopDrawsTheFramesTheLayerShowsNone)
     EXPECT_EQ(picture->width, client.right);
     // A press where the close box would be reaches nothing.
     click(at(box, -13, 12));
-    dispatch_posted();
+    probe::dispatch_posted();
     EXPECT_TRUE(IsWindow(box));
 }

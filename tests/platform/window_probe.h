@@ -50,6 +50,21 @@ inline platform::HWND child(platform::HWND parent, int id, int x = 10, int y = 1
                                      nullptr);
 }
 
+// How the window is shown, as GetWindowPlacement tells it (SW_SHOWNORMAL, …).
+inline int show_command(platform::HWND w)
+{
+    platform::WINDOWPLACEMENT p{};
+    platform::GetWindowPlacement(w, &p);
+    return static_cast<int>(p.showCmd);
+}
+
+// Dispatches every message posted so far, as a program's loop would.
+inline void dispatch_posted()
+{
+    platform::MSG m;
+    while (platform::PeekMessageA(&m, nullptr, 0, 0, platform::PM_REMOVE)) platform::DispatchMessageA(&m);
+}
+
 // Tests of windows and the queue without a driver still start from a fresh
 // layer and an empty log.
 class FreshWorld : public ::testing::Test {
